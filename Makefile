@@ -1,0 +1,54 @@
+# Tamblo — the two commands a new user needs are `make run` and `make test`.
+# Everything else is for developers.
+
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+export XDG_RUNTIME_DIR ?= $(shell d=/tmp/tamblo-runtime-$$(id -u); mkdir -p $$d; chmod 700 $$d; echo $$d)
+export QTEST_FUNCTION_TIMEOUT ?= 60000
+
+.PHONY: all deps build run test test-asan test-tsan fuzz bench test-kernel clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run.sh $(BUILD)
+
+# Every test suite; non-zero exit on any failure.
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 300
+
+# The same suites built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan:
+	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTAMBLO_SANITIZE=address,undefined -DTAMBLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+
+# The same suites built with ThreadSanitizer.
+test-tsan:
+	$(MAKE) test BUILD=build-tsan CMAKE_ARGS="-DTAMBLO_SANITIZE=thread -DTAMBLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+
+# libFuzzer targets, built with clang, each run for a short bounded time.
+FUZZ_SECONDS ?= 20
+fuzz: deps
+	@test -f build-fuzz/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
+	  -DTAMBLO_FUZZ=ON -DTAMBLO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS) --target tamblo_fuzzers
+	bash scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+bench: build
+	bash scripts/run-benchmarks.sh $(BUILD)
+
+# The real kernel path (uhid, hidraw, uinput) in a small qemu VM.
+test-kernel: build
+	bash tests/kernel/run.sh $(BUILD)
+
+clean:
+	rm -rf build build-asan build-tsan build-fuzz

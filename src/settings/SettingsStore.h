@@ -1,0 +1,48 @@
+#pragma once
+// MouseSettings and curConfig are shared by the window, reader and executor threads.
+// Every access goes through a lock; never hold one across a dialog or a blocking call.
+
+#include <cstdint>
+#include <mutex>
+
+#include "settings/MouseSettings.h"
+
+namespace tamblo {
+
+struct SettingsState {
+  MouseSettings settings;
+  int32_t curConfig = 0;
+};
+
+class SettingsStore {
+ public:
+  // Holds the store's mutex for as long as it lives.
+  class Locked {
+   public:
+    explicit Locked(SettingsStore& store) : lock_(store.mutex_), state_(store.state_) {}
+    SettingsState* operator->() { return &state_; }
+    SettingsState& operator*() { return state_; }
+
+   private:
+    std::unique_lock<std::mutex> lock_;
+    SettingsState& state_;
+  };
+
+  Locked lock() { return Locked(*this); }
+
+  SettingsState snapshot() const {
+    std::lock_guard guard(mutex_);
+    return state_;
+  }
+
+  void replace(const SettingsState& state) {
+    std::lock_guard guard(mutex_);
+    state_ = state;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  SettingsState state_;
+};
+
+}  // namespace tamblo
