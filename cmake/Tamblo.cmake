@@ -61,3 +61,15 @@ function(tamblo_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(tamblo_fuzzers ${name})
 endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt, in name order, so a subsystem can
+# grow parts (src/platform/hid, src/ui/menus, ...) without editing its parent.
+function(tamblo_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(dir IN LISTS children)
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

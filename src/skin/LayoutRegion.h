@@ -1,0 +1,22 @@
+#pragma once
+// One clickable, drawable place of a skinned window, as the layout files give it.
+
+#include <cstdint>
+#include <string>
+
+namespace tamblo {
+
+inline constexpr uint8_t NO_REGION = 255;  // "no region" in every hover variable
+
+struct LayoutRegion {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::string label;  // UTF-8, drawn centred; may be empty
+
+  // Right and bottom edges are exclusive.
+  bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+}  // namespace tamblo
