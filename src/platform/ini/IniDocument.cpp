@@ -1,0 +1,199 @@
+#include "platform/ini/IniDocument.h"
+
+#include <algorithm>
+
+namespace tamblo {
+namespace {
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+constexpr std::string_view UTF16LE_BOM = "\xFF\xFE";
+constexpr std::string_view UTF16BE_BOM = "\xFE\xFF";
+constexpr std::string_view DEFAULT_NEWLINE = "\r\n";  // what the files are written with elsewhere
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// Names and values never carry a line break into the file: it would start a line of its own.
+std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
+}
+
+// A section header's name, or nothing for any other line.
+std::optional<std::string_view> HeaderName(std::string_view text) {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty() || trimmed.front() != '[') return std::nullopt;
+  const std::string_view inner = trimmed.substr(1);
+  return Trim(inner.substr(0, std::min(inner.find(']'), inner.size())));
+}
+
+// The key of a "key=value" line, or nothing for comments and other lines.
+std::optional<std::string_view> KeyName(std::string_view text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  const std::string_view key = Trim(text.substr(0, equals));
+  if (key.empty() || key.front() == ';') return std::nullopt;
+  return key;
+}
+
+std::string_view ValueOf(std::string_view text) {
+  return Trim(text.substr(text.find('=') + 1));
+}
+
+}  // namespace
+
+IniDocument IniDocument::parse(std::string_view bytes) {
+  IniDocument doc;
+  std::size_t unit = 1;
+  if (bytes.starts_with(UTF16LE_BOM)) {
+    doc.encoding_ = TextEncoding::Utf16Le, doc.bom_ = UTF16LE_BOM, unit = 2;
+  } else if (bytes.starts_with(UTF16BE_BOM)) {
+    doc.encoding_ = TextEncoding::Utf16Be, doc.bom_ = UTF16BE_BOM, unit = 2;
+  } else if (bytes.starts_with(UTF8_BOM)) {
+    doc.encoding_ = TextEncoding::Utf8, doc.bom_ = UTF8_BOM;
+  } else {
+    doc.encoding_ = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Gb18030;
+  }
+  bytes.remove_prefix(doc.bom_.size());
+
+  const std::string newlineUnit = EncodeText("\n", doc.encoding_);
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.size();
+    if (unit == 1) {
+      const std::size_t newline = bytes.find('\n', start);
+      if (newline != std::string_view::npos) end = newline + 1;
+    } else {
+      for (std::size_t pos = start; pos + unit <= bytes.size(); pos += unit) {
+        if (bytes.substr(pos, unit) == newlineUnit) {
+          end = pos + unit;
+          break;
+        }
+      }
+    }
+    Line line;
+    line.raw = std::string(bytes.substr(start, end - start));
+    line.text = DecodeText(line.raw, doc.encoding_);
+    if (line.text.ends_with('\n')) {
+      line.text.pop_back();
+      line.ending = "\n";
+      if (line.text.ends_with('\r')) {
+        line.text.pop_back();
+        line.ending = "\r\n";
+      }
+    }
+    doc.lines_.push_back(std::move(line));
+    start = end;
+  }
+  return doc;
+}
+
+std::optional<IniDocument::Span> IniDocument::findSection(std::string_view section) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const auto name = HeaderName(lines_[i].text);
+    if (!name || !EqualNoCase(*name, section)) continue;
+    Span span{i, i + 1};
+    while (span.end < lines_.size() && !HeaderName(lines_[span.end].text)) ++span.end;
+    return span;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> IniDocument::findKey(const Span& span, std::string_view key) const {
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const auto name = KeyName(lines_[i].text);
+    if (name && EqualNoCase(*name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+bool IniDocument::hasSection(std::string_view section) const {
+  return findSection(section).has_value();
+}
+
+std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
+  const auto span = findSection(section);
+  if (!span) return std::nullopt;
+  const auto index = findKey(*span, key);
+  if (!index) return std::nullopt;
+  return std::string(ValueOf(lines_[*index].text));
+}
+
+std::string IniDocument::get(std::string_view section, std::string_view key, std::size_t bufferSize) const {
+  if (bufferSize == 0) return {};
+  std::string text = value(section, key).value_or(std::string());
+  text.resize(Utf8PrefixForUnits(text, bufferSize - 1));
+  return text;
+}
+
+std::string_view IniDocument::newline() const {
+  for (const Line& line : lines_) {
+    if (!line.ending.empty()) return line.ending;
+  }
+  return DEFAULT_NEWLINE;
+}
+
+IniDocument::Line IniDocument::makeLine(std::string text, std::string ending) const {
+  Line line;
+  line.raw = EncodeText(text + ending, encoding_);
+  line.text = std::move(text);
+  line.ending = std::move(ending);
+  return line;
+}
+
+void IniDocument::ensureEnding(std::size_t index) {
+  Line& line = lines_[index];
+  if (!line.ending.empty()) return;
+  line.ending = std::string(newline());
+  line.raw += EncodeText(line.ending, encoding_);
+}
+
+void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+  section = FirstLine(section);
+  key = FirstLine(key);
+  value = FirstLine(value);
+  const std::string ending(newline());
+  const auto span = findSection(section);
+  if (!span) {
+    if (!lines_.empty()) ensureEnding(lines_.size() - 1);
+    lines_.push_back(makeLine("[" + std::string(section) + "]", ending));
+    lines_.push_back(makeLine(std::string(key) + "=" + std::string(value), ending));
+    return;
+  }
+  if (const auto index = findKey(*span, key)) {
+    Line& line = lines_[*index];
+    // Everything up to the "=" keeps its spelling and spacing; only the value changes.
+    const std::string text = line.text.substr(0, line.text.find('=') + 1) + std::string(value);
+    line = makeLine(text, line.ending);
+    return;
+  }
+  // A new key follows the last non-blank line of its section, before any blank separator lines.
+  std::size_t at = span->end;
+  while (at > span->header + 1 && Trim(lines_[at - 1].text).empty()) --at;
+  ensureEnding(at - 1);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                makeLine(std::string(key) + "=" + std::string(value), ending));
+}
+
+std::string IniDocument::serialize() const {
+  std::string bytes = bom_;
+  for (const Line& line : lines_) bytes += line.raw;
+  return bytes;
+}
+
+}  // namespace tamblo
