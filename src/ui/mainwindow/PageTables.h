@@ -1,0 +1,31 @@
+#pragma once
+// Read-only views of the skin's layout tables that the main window paints and hit-tests.
+
+#include <span>
+#include <string>
+
+#include "skin/LayoutRegion.h"
+
+namespace tamblo {
+
+inline constexpr int MAIN_REGION_COUNT = 80;
+inline constexpr int COLOR_REGION_COUNT = 12;
+inline constexpr int ADVANCED_REGION_COUNT = 20;
+inline constexpr int FUNCTION_NAME_COUNT = 55;
+
+struct PageTables {
+  std::span<const LayoutRegion> mainRegions;
+  std::span<const LayoutRegion> colorRegions;
+  std::span<const LayoutRegion> advancedRegions;
+  std::span<const std::string> functionNames;  // entry 0 stays empty
+};
+
+// The entry, or an empty region when the index lies outside the table (a value read from a
+// file may name one).
+inline const LayoutRegion& RegionAt(std::span<const LayoutRegion> table, int index) {
+  static const LayoutRegion none;
+  if (index < 0 || static_cast<size_t>(index) >= table.size()) return none;
+  return table[static_cast<size_t>(index)];
+}
+
+}  // namespace tamblo
