@@ -8,11 +8,6 @@
 
 namespace tamblo {
 
-inline constexpr int MAIN_REGION_COUNT = 80;
-inline constexpr int COLOR_REGION_COUNT = 12;
-inline constexpr int ADVANCED_REGION_COUNT = 20;
-inline constexpr int FUNCTION_NAME_COUNT = 55;
-
 struct PageTables {
   std::span<const LayoutRegion> mainRegions;
   std::span<const LayoutRegion> colorRegions;

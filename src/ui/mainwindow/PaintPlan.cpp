@@ -12,7 +12,7 @@ constexpr int PREVIEW_COLOR_OVER = 2;
 constexpr int PREVIEW_COLOR_DOWN = 3;
 constexpr int SLOT_TEXT_INDENT = 5;
 
-PixelRect RectOf(const LayoutRegion& r) {
+CopyRect RectOf(const LayoutRegion& r) {
   return {r.x, r.y, r.width, r.height};
 }
 
@@ -159,7 +159,7 @@ class Planner {
     const LayoutRegion& r = table[static_cast<size_t>(index)];
     Copy(source, RectOf(r), r.x, r.y);
   }
-  void Copy(ImageSource source, PixelRect from, int toX, int toY) {
+  void Copy(ImageSource source, CopyRect from, int toX, int toY) {
     ops_.push_back(CopyOp{source, from, toX, toY});
   }
 

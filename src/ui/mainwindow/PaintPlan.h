@@ -29,14 +29,14 @@ inline constexpr Rgb TEXT_RED{255, 0, 0};
 // Images a copy can come from besides the page's normal image (which is the canvas).
 enum class ImageSource { Over, Down, Slider, PreviewBlue, PreviewGray };
 
-struct PixelRect {
+struct CopyRect {
   int x = 0, y = 0, width = 0, height = 0;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+  friend bool operator==(const CopyRect&, const CopyRect&) = default;
 };
 
 struct CopyOp {
   ImageSource source;
-  PixelRect from;  // in the source image
+  CopyRect from;  // in the source image
   int toX = 0, toY = 0;
   friend bool operator==(const CopyOp&, const CopyOp&) = default;
 };
