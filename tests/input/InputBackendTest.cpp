@@ -1,0 +1,42 @@
+#include "platform/input/InputBackend.h"
+
+#include <gtest/gtest.h>
+
+#include "input/RecordingFdIo.h"
+
+namespace tamblo {
+namespace {
+
+TEST(InputBackend, PrefersUinput) {
+  test::RecordingFdIo io;
+  InputBackend backend = SelectInputBackend({"/dev/uinput", "", &io});
+  EXPECT_EQ(backend.name, "uinput");
+  EXPECT_TRUE(backend.unavailableMessage.empty());
+  backend.synth->key('A', 0x1E, 0);
+  EXPECT_EQ(io.devices.at(test::RecordingFdIo::FIRST_FD).written.size(), 2u);
+}
+
+TEST(InputBackend, WithNeitherBackendSaysWhyAndDropsEvents) {
+  test::RecordingFdIo io;
+  io.openErrno = EACCES;
+  InputBackend backend = SelectInputBackend({"/dev/uinput", "", &io});
+  EXPECT_EQ(backend.name, "none");
+  ASSERT_NE(backend.synth, nullptr);
+  backend.synth->key('A', 0x1E, 0);
+  backend.synth->mouseButton(MOUSEEVENTF_LEFTDOWN);
+  const std::string& message = backend.unavailableMessage;
+  EXPECT_NE(message.find("/dev/uinput: Permission denied"), std::string::npos) << message;
+  EXPECT_NE(message.find("no X display"), std::string::npos) << message;
+  EXPECT_NE(message.find("packaging/70-ostrel-mouse.rules"), std::string::npos) << message;
+}
+
+TEST(InputBackend, RealUinputMissingOnThisKindOfMachineIsReportedNotFatal) {
+  InputBackend backend = SelectInputBackend({"/nonexistent/uinput", "", nullptr});
+  EXPECT_EQ(backend.name, "none");
+  EXPECT_NE(backend.unavailableMessage.find("/nonexistent/uinput: No such file or directory"),
+            std::string::npos)
+      << backend.unavailableMessage;
+}
+
+}  // namespace
+}  // namespace tamblo

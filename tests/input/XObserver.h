@@ -1,0 +1,40 @@
+#pragma once
+// A second X client that grabs keyboard and pointer and reports what arrives. Kept apart from
+// the test file: Xlib's macros (None, Bool) clash with gtest.
+
+#include <cstddef>
+#include <ostream>
+#include <vector>
+
+namespace tamblo::test {
+
+struct SeenEvent {
+  char what;          // 'k' key, 'b' button
+  unsigned int code;  // X keycode or button number
+  bool down;
+  friend bool operator==(const SeenEvent&, const SeenEvent&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const SeenEvent& s) {
+  return os << s.what << s.code << (s.down ? "v" : "^");
+}
+
+class XObserver {
+ public:
+  XObserver();  // on the DISPLAY of the environment
+  ~XObserver();
+  XObserver(const XObserver&) = delete;
+  XObserver& operator=(const XObserver&) = delete;
+
+  bool ready() const { return ready_; }
+  // Waits (five seconds at most) until count events have arrived.
+  std::vector<SeenEvent> take(size_t count);
+  // The keysym of a keycode in the first group and level.
+  unsigned long keysymOf(unsigned int keycode);
+
+ private:
+  void* display_ = nullptr;
+  bool ready_ = false;
+};
+
+}  // namespace tamblo::test
