@@ -177,8 +177,12 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
   }
   if (const auto index = findKey(*span, key)) {
     Line& line = lines_[*index];
-    // Everything up to the "=" keeps its spelling and spacing; only the value changes.
-    const std::string text = line.text.substr(0, line.text.find('=') + 1) + std::string(value);
+    // The key and the blanks around the "=" keep their spelling; only the value changes.
+    std::size_t valueStart = line.text.find('=') + 1;
+    while (valueStart < line.text.size() && (line.text[valueStart] == ' ' || line.text[valueStart] == '\t')) {
+      ++valueStart;
+    }
+    const std::string text = line.text.substr(0, valueStart) + std::string(value);
     line = makeLine(text, line.ending);
     return;
   }

@@ -1,0 +1,42 @@
+#pragma once
+// A ProfileHost that records what the operations ask for. Its applySettings does to the file what
+// the real one does (current number, applied snapshot, current section), without a mouse.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/ConfigFile.h"
+#include "settings/Profiles.h"
+
+namespace tamblo::test {
+
+class RecordingProfileHost : public ProfileHost {
+ public:
+  RecordingProfileHost(SettingsStore& store, std::string configPath)
+      : store_(store), configPath_(std::move(configPath)) {}
+
+  void applySettings() override {
+    calls.push_back("apply");
+    WriteCurConfig(store_, configPath_);
+    SaveConfig(store_, configPath_, APPLIED_CONFIG);
+    SaveConfig(store_, configPath_, store_.snapshot().curConfig);
+  }
+  std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
+    calls.push_back(request.kind == FileDialogKind::Save ? "save dialog" : "open dialog");
+    requests.push_back(request);
+    return chosenFile;
+  }
+  void repaint() override { calls.push_back("repaint"); }
+  void resetMacros() override { calls.push_back("reset macros"); }
+
+  std::optional<std::string> chosenFile;
+  std::vector<std::string> calls;
+  std::vector<FileDialogRequest> requests;
+
+ private:
+  SettingsStore& store_;
+  std::string configPath_;
+};
+
+}  // namespace tamblo::test
