@@ -1,0 +1,123 @@
+#include "macro/MacroFile.h"
+
+#include <gtest/gtest.h>
+
+#include "ini/TempDir.h"
+#include "macro/MacroSamples.h"
+#include "platform/ini/IniFile.h"
+
+namespace tamblo {
+namespace {
+
+using test::NamedRecord;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+class MacroFileTest : public ::testing::Test {
+ protected:
+  MessageSink sink() {
+    return [this](std::string_view text) { messages.emplace_back(text); };
+  }
+  MacroTable tableOf(int count) {
+    MacroTable table;
+    table.macroCount = static_cast<int16_t>(count);
+    for (int i = 0; i < count; ++i)
+      table.macros[i] = NamedRecord(u"m" + std::u16string(1, u'0' + i), 100 + i);
+    return table;
+  }
+
+  TempDir dir;
+  std::string path = dir.file("Macro.dat");
+  std::vector<std::string> messages;
+};
+
+TEST_F(MacroFileTest, MacroCountsFromTheFile) {
+  const struct {
+    const char* file;
+    int count;
+    int current;
+  } cases[] = {
+      {"[Macros]\nmacroNum=0\n", 0, 0},
+      {"[Other]\nmacroNum=3\n", 0, 0},
+      {"[Macros]\nmacroNum=3\n", 3, 2},
+      {"[Macros]\nmacroNum=123\n", 12, 11},  // two characters are read: 12
+      {"[Macros]\nmacroNum=13\n", 12, 11},   // more than the table holds
+      {"[Macros]\nmacroNum=-5\n", 0, 0},
+      {"[Macros]\nmacroNum=x\n", 0, 0},
+      {"[macros]\nMACRONUM= 1\n", 1, 0},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path, c.file);
+    MacroTable table = tableOf(5);
+    table.currentMacro = 4;
+    LoadMacros(table, path, sink());
+    EXPECT_EQ(table.macroCount, c.count) << c.file;
+    EXPECT_EQ(table.currentMacro, c.current) << c.file;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MacroFileTest, AMissingFileSaysSoAndLeavesAnEmptyTable) {
+  MacroTable table = tableOf(3);
+  const MacroRecord slot0 = table.macros[0];
+  LoadMacros(table, path, sink());
+  EXPECT_EQ(messages, std::vector<std::string>{"找不到配置文件"});
+  EXPECT_EQ(table.macroCount, 0);
+  EXPECT_EQ(table.currentMacro, 0);
+  EXPECT_EQ(table.macros[0], slot0);  // slot bytes are not cleared
+}
+
+TEST_F(MacroFileTest, TwelveMacrosRoundTripByteForByte) {
+  const MacroTable saved = tableOf(12);
+  SaveMacros(saved, path);
+  MacroTable loaded;
+  LoadMacros(loaded, path, sink());
+  EXPECT_EQ(loaded.macroCount, 12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(loaded.macros[i], saved.macros[i]) << i;
+  EXPECT_EQ(loaded.macros[12], MacroRecord{});
+}
+
+TEST_F(MacroFileTest, SavingFewerMacrosLeavesTheKeysOfHigherIndexes) {
+  SaveMacros(tableOf(5), path);
+  const std::string key4 = IniFile::read(path, "Macros", "4", 3193);
+  MacroTable two = tableOf(2);
+  two.macros[0] = NamedRecord(u"changed", 7);
+  SaveMacros(two, path);
+
+  EXPECT_EQ(IniFile::read(path, "Macros", "macroNum", 3), "2");
+  EXPECT_EQ(IniFile::read(path, "Macros", "4", 3193), key4);
+  MacroTable loaded;
+  LoadMacros(loaded, path, sink());
+  EXPECT_EQ(loaded.macroCount, 2);
+  EXPECT_EQ(loaded.macros[0], two.macros[0]);
+  EXPECT_EQ(loaded.macros[2], MacroRecord{});
+}
+
+TEST_F(MacroFileTest, ANewFileHoldsTheCountThenOneKeyPerMacro) {
+  MacroTable table;
+  table.macroCount = 1;
+  SaveMacros(table, path);
+  EXPECT_EQ(ReadBytes(path), "[Macros]\r\nmacroNum=1\r\n0=" + std::string(3192, '0') + "\r\n");
+}
+
+TEST_F(MacroFileTest, ResetLoadsTheDefaultMacrosAndSavesThem) {
+  const std::string defaults = dir.file("defMacro.dat");
+  SaveMacros(tableOf(2), defaults);
+  WriteBytes(path, "; mine\n");
+  MacroStore store;
+  ResetMacros(store, defaults, path, sink());
+  EXPECT_EQ(store.macroCount(), 2);
+  MacroTable loaded;
+  LoadMacros(loaded, path, sink());
+  EXPECT_EQ(loaded.macroCount, 2);
+  EXPECT_EQ(loaded.macros[1], tableOf(2).macros[1]);
+  EXPECT_TRUE(messages.empty());
+
+  ResetMacros(store, dir.file("missing.dat"), path, sink());
+  EXPECT_EQ(messages, std::vector<std::string>{"找不到配置文件"});
+  EXPECT_EQ(IniFile::read(path, "Macros", "macroNum", 3), "0");
+}
+
+}  // namespace
+}  // namespace tamblo
