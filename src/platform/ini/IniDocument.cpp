@@ -159,6 +159,9 @@ IniDocument::Line IniDocument::makeLine(std::string text, std::string ending) co
 void IniDocument::ensureEnding(std::size_t index) {
   Line& line = lines_[index];
   if (!line.ending.empty()) return;
+  // A UTF-16 file cut after half a unit: re-encode the line so the new ending starts on a unit.
+  const bool wide = encoding_ == TextEncoding::Utf16Le || encoding_ == TextEncoding::Utf16Be;
+  if (wide && line.raw.size() % 2 != 0) line.raw = EncodeText(line.text, encoding_);
   line.ending = std::string(newline());
   line.raw += EncodeText(line.ending, encoding_);
 }
