@@ -24,8 +24,7 @@ struct LayoutFixture {
     Fill(colorRegions, COLOR_REGIONS, 200, "c");
     Fill(advancedRegions, ADVANCED_REGIONS, 300, "a");
     functionNames.resize(FUNCTION_NAMES);
-    for (int i = 1; i < FUNCTION_NAMES; ++i)
-      functionNames[static_cast<size_t>(i)] = "f" + std::to_string(i);
+    for (int i = 1; i < FUNCTION_NAMES; ++i) functionNames[static_cast<size_t>(i)] = "f" + std::to_string(i);
   }
 
   PageTables tables() const { return {mainRegions, colorRegions, advancedRegions, functionNames}; }

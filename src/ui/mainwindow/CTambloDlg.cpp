@@ -1,0 +1,178 @@
+#include "ui/mainwindow/CTambloDlg.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "macro/MacroName.h"
+#include "ui/mainwindow/Fonts.h"
+#include "ui/mainwindow/PaintExecutor.h"
+#include "ui/mainwindow/ProgramIcon.h"
+
+namespace tamblo {
+
+CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileActions& profiles,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      skin_(std::move(skin)),
+      records_(records),
+      blink_(records.run),
+      preview_(previewState_),
+      dispatch_({records.interaction, skin_.tables, records.settings, records.run, previewState_, *this,
+                 profiles, menus_, advanced_}),
+      images_([](const QString& path) { return QImage(path); }) {
+  setWindowTitle(MAIN_WINDOW_TITLE);
+  setWindowIcon(ProgramIcon());
+  setFixedSize(skin_.size);
+  // The offscreen platform has no window shapes (and says so on every call).
+  if (!skin_.windowRegion.isEmpty() && QGuiApplication::platformName() != "offscreen")
+    setMask(skin_.windowRegion);
+  setMouseTracking(true);
+  // Every paint covers the window with its composed picture: no background erase, no flicker.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  blinkTimer_.setSingleShot(true);
+  previewTimer_.setSingleShot(true);
+  connect(&blinkTimer_, &QTimer::timeout, this, &CTambloDlg::BlinkStep);
+  connect(&previewTimer_, &QTimer::timeout, this, &CTambloDlg::PreviewStep);
+}
+
+CTambloDlg::~CTambloDlg() = default;
+
+QImage CTambloDlg::Image(std::string_view name) {
+  return images_.get(QString::fromStdString(skin_.skinDir + std::string(name)));
+}
+
+PaintPlan CTambloDlg::planPaint() const {
+  PaintInputs in;
+  in.tables = skin_.tables;
+  in.interaction = records_.interaction;
+  SettingsState state = records_.settings.snapshot();
+  in.settings = state.settings;
+  in.curConfig = state.curConfig;
+  {
+    auto macros = records_.macros.lock();
+    for (int i = 0; i < MAX_MACROS; ++i)
+      in.macroNames[static_cast<size_t>(i)] = MacroNameUtf8(macros->macros[static_cast<size_t>(i)]);
+    int current = macros->currentMacro;
+    if (current >= 0 && current < MACRO_SLOTS)
+      in.currentMacroRepeatMode = macros->macros[static_cast<size_t>(current)].repeatMode;
+  }
+  RecorderView recorder = advanced_.recorderView();
+  in.recording = recorder.recording;
+  in.pressRows = recorder.pressRows;
+  in.releaseRows = recorder.releaseRows;
+  in.driverRunning = records_.run.driverRunning.load() != 0;
+  in.promptButton = records_.run.promptButton.load();
+  in.promptBlinkOn = records_.run.promptBlinkOn.load() != 0;
+  in.previewDark = previewState_.previewDark;
+  in.previewColor = previewState_.previewColor;
+  const QFontMetrics metrics(SongFont(), this);
+  return PlanPaint(in, [&metrics](std::string_view text) {
+    return TextSize{
+        metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+        metrics.height()};
+  });
+}
+
+void CTambloDlg::paintEvent(QPaintEvent*) {
+  menus_.beforePaint();
+  ++paintCount_;
+  const PaintPlan plan = planPaint();
+  PaintImages pictures;
+  pictures.normal = Image(plan.images.normal);
+  pictures.over = Image(plan.images.over);
+  pictures.down = Image(plan.images.down);
+  if (PlanUses(plan, ImageSource::Slider)) pictures.slider = Image(SLIDER_IMAGE);
+  if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = Image(PREVIEW_BLUE_IMAGE);
+  if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = Image(PREVIEW_GRAY_IMAGE);
+  QPainter painter(this);
+  ExecutePaintPlan(painter, size(), plan, pictures, SongFont());
+}
+
+void CTambloDlg::mouseMoveEvent(QMouseEvent* event) {
+  if (manualDrag_ && (event->buttons() & Qt::LeftButton)) {
+    move(event->globalPosition().toPoint() - dragOffset_);
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  dispatch_.pointerMoved(p.x(), p.y());
+}
+
+void CTambloDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  // A press where no move was seen (a new window, a synthesized click) still hits what lies under it.
+  const QPoint p = event->position().toPoint();
+  dispatch_.pointerMoved(p.x(), p.y());
+  dragOffset_ = event->globalPosition().toPoint() - pos();
+  dispatch_.leftPressed();
+}
+
+void CTambloDlg::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::RightButton) {
+    dispatch_.rightReleased(p.x(), p.y());
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  manualDrag_ = false;
+  dispatch_.pointerMoved(p.x(), p.y());
+  dispatch_.leftReleased();
+}
+
+void CTambloDlg::closeEvent(QCloseEvent* event) {
+  // Alt+F4 and the window system's close run the application's close procedure, which ends the
+  // program itself.
+  event->ignore();
+  emit closeRequested();
+}
+
+void CTambloDlg::repaintNow(RepaintArea area) {
+  if (area == RepaintArea::AdvancedPage && !skin_.repaintRegion.isEmpty()) {
+    repaint(skin_.repaintRegion);
+  } else {
+    repaint();
+  }
+}
+
+void CTambloDlg::startWindowMove() {
+  QWindow* window = windowHandle();
+  if (window && window->startSystemMove()) return;
+  manualDrag_ = true;  // no window manager to move it: follow the pointer ourselves
+}
+
+ScreenPoint CTambloDlg::windowOrigin() {
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  return {origin.x(), origin.y()};
+}
+
+void CTambloDlg::startPromptBlink() {
+  if (blinkTimer_.isActive()) return;  // one blink at a time; it ends by itself
+  blink_.start();
+  blinkTimer_.start(0);
+}
+
+void CTambloDlg::startLedPreview() {
+  if (previewTimer_.isActive()) return;
+  preview_.start();
+  previewTimer_.start(0);
+}
+
+void CTambloDlg::BlinkStep() {
+  AnimationStep step = blink_.step(records_.interaction.currentPage);
+  if (step.repaint) update();
+  if (!step.finished) blinkTimer_.start(step.delayMs);
+}
+
+void CTambloDlg::PreviewStep() {
+  SettingsState state = records_.settings.snapshot();
+  AnimationStep step = preview_.step(
+      {records_.interaction.currentPage, state.settings.dpiLevel, state.settings.appliedLedStatus});
+  if (step.repaint) update();
+  if (!step.finished) previewTimer_.start(step.delayMs);
+}
+
+}  // namespace tamblo

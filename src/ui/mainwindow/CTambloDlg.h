@@ -1,0 +1,141 @@
+#pragma once
+// The main window: frameless, shaped by the skin's mask, painted entirely from the skin pictures
+// by the paint plan, with the pointer handled by PointerDispatch. Three pages: main, advanced
+// (with the macro editor's child controls on top) and colour.
+//
+// Plug-in points (see MainWindowSeams.h): setFunctionMenuHost() for the function menu and the
+// warning dialog, setAdvancedPageHost() for the macro editor. The application listens to
+// showInTrayRequested() and closeRequested() (the close procedure is the application's).
+
+#include <QPoint>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "device/HandOff.h"
+#include "macro/MacroStore.h"
+#include "settings/SettingsStore.h"
+#include "ui/mainwindow/Animations.h"
+#include "ui/mainwindow/InteractionState.h"
+#include "ui/mainwindow/MainWindowSeams.h"
+#include "ui/mainwindow/PageTables.h"
+#include "ui/mainwindow/PaintPlan.h"
+#include "ui/mainwindow/PointerDispatch.h"
+#include "ui/mainwindow/SkinImageCache.h"
+
+namespace tamblo {
+
+inline constexpr const char* MAIN_WINDOW_TITLE = "Ostrel游戏鼠驱动";
+
+struct MainWindowSkin {
+  std::string skinDir;  // no trailing separator
+  PageTables tables;
+  QSize size;             // maskWidth x maskHeight: the area each paint covers
+  QRegion windowRegion;   // empty: no shape (the mask could not be read)
+  QRegion repaintRegion;  // the shape less the macro editor's name field and lists
+};
+
+struct MainWindowRecords {
+  InteractionState& interaction;
+  SettingsStore& settings;
+  MacroStore& macros;
+  RunState& run;
+};
+
+class CTambloDlg : public QWidget, private WindowShell {
+  Q_OBJECT
+
+ public:
+  CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileActions& profiles,
+             QWidget* parent = nullptr);
+  ~CTambloDlg() override;
+
+  void setFunctionMenuHost(FunctionMenuHost* host) { menus_.target = host; }
+  void setAdvancedPageHost(AdvancedPageHost* host) { advanced_.target = host; }
+
+  // UI thread only. The blink's running flag has been set by the caller.
+  void startPromptBlink() override;
+  const MainWindowSkin& skin() const { return skin_; }
+  // What the next paint would draw (for tests and screenshots of the logic).
+  PaintPlan planPaint() const;
+  int paintCount() const { return paintCount_; }
+
+ signals:
+  void showInTrayRequested();
+  void closeRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // WindowShell
+  void repaintNow(RepaintArea area) override;
+  void invalidate() override { update(); }
+  void startWindowMove() override;
+  void minimise() override { showMinimized(); }
+  void showInTray() override { emit showInTrayRequested(); }
+  ScreenPoint windowOrigin() override;
+  void startLedPreview() override;
+
+  void BlinkStep();
+  void PreviewStep();
+  QImage Image(std::string_view name);
+
+  // Forward to the plugged-in part, or do nothing while none is plugged in.
+  struct MenuSeam : FunctionMenuHost {
+    FunctionMenuHost* target = nullptr;
+    int askWarning(ScreenPoint anchor) override {
+      return target ? target->askWarning(anchor) : WARNING_CONTINUE;
+    }
+    void openFunctionMenu(int slot, ScreenPoint anchor) override {
+      if (target) target->openFunctionMenu(slot, anchor);
+    }
+    void closeFunctionMenu() override {
+      if (target) target->closeFunctionMenu();
+    }
+    void beforePaint() override {
+      if (target) target->beforePaint();
+    }
+  };
+  struct AdvancedSeam : AdvancedPageHost {
+    AdvancedPageHost* target = nullptr;
+    void createControls() override {
+      if (target) target->createControls();
+    }
+    void refreshMacroList() override {
+      if (target) target->refreshMacroList();
+    }
+    void destroyControls() override {
+      if (target) target->destroyControls();
+    }
+    void regionPressed(int region) override {
+      if (target) target->regionPressed(region);
+    }
+    void rightButtonReleased(int x, int y) override {
+      if (target) target->rightButtonReleased(x, y);
+    }
+    RecorderView recorderView() const override { return target ? target->recorderView() : RecorderView{}; }
+  };
+
+  MainWindowSkin skin_;
+  MainWindowRecords records_;
+  MenuSeam menus_;
+  AdvancedSeam advanced_;
+  LedPreviewState previewState_;
+  PromptBlink blink_;
+  LedPreview preview_;
+  QTimer blinkTimer_;
+  QTimer previewTimer_;
+  PointerDispatch dispatch_;
+  SkinImageCache images_;
+  int paintCount_ = 0;
+  bool manualDrag_ = false;  // the window system could not move the window itself
+  QPoint dragOffset_;
+};
+
+}  // namespace tamblo

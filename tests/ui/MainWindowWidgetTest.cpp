@@ -1,0 +1,246 @@
+// The real CTambloDlg under the offscreen platform, driven with QTest.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+
+#include "ui/RecordingSeams.h"
+#include "ui/TestSkin.h"
+#include "ui/mainwindow/CTambloDlg.h"
+#include "ui/mainwindow/ChildControlStyle.h"
+#include "ui/mainwindow/Fonts.h"
+#include "ui/mainwindow/RegionIds.h"
+#include "ui/mainwindow/SkinImageCache.h"
+
+namespace tamblo {
+namespace {
+
+using ::testing::Contains;
+using ::testing::StartsWith;
+
+// Creates real child controls, as the macro editor does.
+struct ChildControls : test::RecordingSeams {
+  QWidget* window = nullptr;
+  std::vector<QWidget*> controls;
+  void createControls() override {
+    test::RecordingSeams::createControls();
+    for (int i = 0; i < 4; ++i) {
+      QWidget* control = i < 2 ? static_cast<QWidget*>(new QLineEdit(window)) : new QListWidget(window);
+      control->setGeometry(250, 300 + 25 * i, 100, 20);
+      StyleChildControl(control);
+      control->show();
+      controls.push_back(control);
+    }
+  }
+  void destroyControls() override {
+    test::RecordingSeams::destroyControls();
+    for (QWidget* c : controls) delete c;
+    controls.clear();
+  }
+};
+
+bool Near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 &&
+         std::abs(a.blue() - b.blue()) < 16;
+}
+
+class MainWindowWidgetTest : public ::testing::Test {
+ protected:
+  MainWindowWidgetTest() {
+    MouseSettings s;
+    s.keyFunction = {1, 2, 3, 5, 4, 6};
+    s.dpiSet = s.appliedDpiSet = {1, 2, 4, 0};
+    s.dpiStop = {46, 52, 59, 60};
+    s.dpiSetEnable = {1, 1, 1, 1};
+    s.dpiSpeed = 10;
+    settings.replace({s, 1});
+    seams.window = &dlg;
+    dlg.setFunctionMenuHost(&seams);
+    dlg.setAdvancedPageHost(&seams);
+    dlg.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  }
+
+  QPoint Centre(const std::vector<LayoutRegion>& table, int index) {
+    const LayoutRegion& r = table[static_cast<size_t>(index)];
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+  QColor PixelAt(QPoint p) { return dlg.grab().toImage().pixelColor(p); }
+  void Click(QPoint p) {
+    QTest::mouseMove(&dlg, p);
+    QTest::mouseClick(&dlg, Qt::LeftButton, {}, p);
+  }
+
+  test::TestSkin files;
+  InteractionState interaction;
+  SettingsStore settings;
+  MacroStore macros;
+  RunState run;
+  ChildControls seams;
+  CTambloDlg dlg{files.skin(), {interaction, settings, macros, run}, seams};
+};
+
+TEST_F(MainWindowWidgetTest, WindowBasics) {
+  EXPECT_EQ(dlg.windowTitle(), QString("Ostrel游戏鼠驱动"));
+  EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(dlg.size(), QSize(test::SKIN_WIDTH, test::SKIN_HEIGHT));
+  EXPECT_FALSE(dlg.windowIcon().isNull());
+}
+
+TEST_F(MainWindowWidgetTest, SongFontCoversChinese) {
+  QFontInfo info(SongFont());
+  EXPECT_THAT(info.family().toStdString(), ::testing::HasSubstr("CJK")) << "fonts-noto-cjk provides the face";
+  QFontMetrics metrics(SongFont());
+  for (QChar c : QString("驱动运行中配置完成请点击鼠标"))
+    EXPECT_TRUE(metrics.inFont(c)) << static_cast<int>(c.unicode());
+}
+
+TEST_F(MainWindowWidgetTest, HoverAndPressShowStatePictures) {
+  const LayoutRegion& r = files.layout.mainRegions[23];  // drawn only when hovered or pressed
+  const QPoint plain(r.x + 1, r.y + 1);                  // above its label
+  EXPECT_TRUE(Near(PixelAt(plain), test::NORMAL_COLOR));
+  QTest::mouseMove(&dlg, plain);
+  EXPECT_TRUE(Near(PixelAt(plain), test::OVER_COLOR));
+  QTest::mousePress(&dlg, Qt::LeftButton, {}, plain);
+  EXPECT_TRUE(interaction.pressedVisual);
+  EXPECT_TRUE(Near(PixelAt(plain), test::DOWN_COLOR));
+  QTest::mouseRelease(&dlg, Qt::LeftButton, {}, plain);
+  EXPECT_TRUE(Near(PixelAt(plain), test::OVER_COLOR));
+
+  // A slider stop moves level 2's knob there.
+  const QColor knob(200, 200, 0);
+  const QPoint oldStop = Centre(files.layout.mainRegions, 52);
+  const QPoint newStop = Centre(files.layout.mainRegions, 50);
+  EXPECT_TRUE(Near(PixelAt(oldStop), knob));
+  Click(newStop);
+  EXPECT_EQ(settings.snapshot().settings.dpiStop[1], 50);
+  EXPECT_TRUE(Near(PixelAt(newStop), knob));
+  EXPECT_TRUE(Near(PixelAt(oldStop), test::NORMAL_COLOR));
+}
+
+TEST_F(MainWindowWidgetTest, HoverRepaintsOnlyWhenAnIndexChanges) {
+  const QPoint a = Centre(files.layout.mainRegions, 30);
+  QTest::mouseMove(&dlg, a);
+  QApplication::processEvents();
+  int before = dlg.paintCount();
+  QTest::mouseMove(&dlg, a + QPoint(1, 1));
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.paintCount(), before) << "moving inside one region repaints nothing";
+  QTest::mouseMove(&dlg, Centre(files.layout.mainRegions, 31));
+  EXPECT_EQ(dlg.paintCount(), before + 1);
+}
+
+TEST_F(MainWindowWidgetTest, PageSwitchesCreateAndDestroyChildControls) {
+  Click(Centre(files.layout.mainRegions, REGION_TAB_ADVANCED));
+  EXPECT_EQ(interaction.currentPage, PAGE_ADVANCED);
+  auto edits = dlg.findChildren<QLineEdit*>();
+  ASSERT_EQ(edits.size(), 2);
+  EXPECT_EQ(dlg.findChildren<QListWidget*>().size(), 2);
+  EXPECT_EQ(edits[0]->palette().color(QPalette::Base), QColor(Qt::black));
+  EXPECT_EQ(edits[0]->palette().color(QPalette::Text), QColor(Qt::white));
+  EXPECT_EQ(QFontInfo(edits[0]->font()).pointSize(), SONG_FONT_POINTS);
+
+  Click(Centre(files.layout.mainRegions, REGION_TAB_COLOR));
+  EXPECT_EQ(interaction.currentPage, PAGE_COLOR);
+  EXPECT_TRUE(dlg.findChildren<QLineEdit*>().isEmpty());
+  Click(Centre(files.layout.mainRegions, REGION_TAB_ADVANCED));
+  EXPECT_EQ(dlg.findChildren<QLineEdit*>().size(), 2);
+  Click(Centre(files.layout.mainRegions, REGION_TAB_MAIN));
+  EXPECT_EQ(interaction.currentPage, PAGE_MAIN);
+  EXPECT_TRUE(dlg.findChildren<QLineEdit*>().isEmpty());
+  EXPECT_TRUE(dlg.findChildren<QListWidget*>().isEmpty());
+}
+
+TEST_F(MainWindowWidgetTest, WarningBeforeTheOnlyLeftClickSlot) {
+  seams.take();
+  seams.warningAnswer = WARNING_CANCEL;
+  Click(Centre(files.layout.mainRegions, REGION_FIRST_SLOT));  // button 1 holds the only code 1
+  auto log = seams.take();
+  EXPECT_THAT(log, Contains(StartsWith("warning at ")));
+  EXPECT_THAT(log, ::testing::Not(Contains(StartsWith("menu "))));
+
+  Click(Centre(files.layout.mainRegions, REGION_FIRST_SLOT + 1));
+  log = seams.take();
+  EXPECT_THAT(log, ::testing::Not(Contains(StartsWith("warning at "))));
+  const LayoutRegion& r = files.layout.mainRegions[REGION_FIRST_SLOT + 1];
+  const QPoint anchor = dlg.mapToGlobal(QPoint(r.x, r.y + r.height));
+  EXPECT_THAT(log, Contains("menu 18 at " + std::to_string(anchor.x()) + "," + std::to_string(anchor.y())));
+}
+
+TEST_F(MainWindowWidgetTest, ReleaseOverApplyAppliesWhereverThePressBegan) {
+  seams.take();
+  const QPoint elsewhere = Centre(files.layout.mainRegions, 23);
+  const QPoint apply = Centre(files.layout.mainRegions, REGION_APPLY);
+  QTest::mouseMove(&dlg, elsewhere);
+  QTest::mousePress(&dlg, Qt::LeftButton, {}, elsewhere);
+  EXPECT_THAT(seams.take(), ::testing::Not(Contains("apply")));
+  QTest::mouseMove(&dlg, apply);
+  QTest::mouseRelease(&dlg, Qt::LeftButton, {}, apply);
+  EXPECT_THAT(seams.take(), Contains("apply"));
+}
+
+TEST_F(MainWindowWidgetTest, RunPromptTextIsDrawnInYellow) {
+  files.layout.mainRegions[REGION_RUN_PROMPT] = {10, 380, 380, 30, ""};
+  CTambloDlg wide{files.skin(), {interaction, settings, macros, run}, seams};
+  wide.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
+  QImage shot = wide.grab().toImage();
+  int yellow = 0;
+  for (int y = 380; y < 410; ++y)
+    for (int x = 10; x < 390; ++x) {
+      QColor c = shot.pixelColor(x, y);
+      yellow += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+    }
+  EXPECT_GT(yellow, 40) << "the prompt \"驱动运行中...\" is drawn";
+}
+
+TEST_F(MainWindowWidgetTest, PromptBlinksWhileWaitingForTheRunClick) {
+  run.driverRunning = 0;
+  run.promptButton = 6;
+  run.promptBlinkOn = 1;
+  run.blinkThreadRunning = 1;
+  dlg.startPromptBlink();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run.promptBlinkOn.load() == 0; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run.promptBlinkOn.load() == 1; }, 5000));
+  EXPECT_EQ(run.blinkThreadRunning.load(), 1);
+  // The run click: the blink ends after its batch, with the number shown.
+  run.driverRunning = 1;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run.blinkThreadRunning.load() == 0; }, 10000));
+  EXPECT_EQ(run.promptBlinkOn.load(), 1);
+}
+
+TEST(SkinImageCacheTest, DecodesAgainOnlyWhenTheFileChanged) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/p.jpg";
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  red.save(path);
+  SkinImageCache cache([](const QString& p) { return QImage(p); });
+  EXPECT_FALSE(cache.get(path).isNull());
+  EXPECT_FALSE(cache.get(path).isNull());
+  EXPECT_EQ(cache.decodeCount(), 1);
+  // Replaced the way installers and editors do it: a new file renamed over the old one.
+  QImage blue(6, 6, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  blue.save(dir.path() + "/new.jpg");
+  ASSERT_EQ(
+      ::rename(QFile::encodeName(dir.path() + "/new.jpg").constData(), QFile::encodeName(path).constData()),
+      0);
+  EXPECT_EQ(cache.get(path).width(), 6) << "a replaced file shows at the next paint";
+  EXPECT_EQ(cache.decodeCount(), 2);
+  // Rewritten in place.
+  QThread::msleep(20);
+  red.save(path);
+  EXPECT_EQ(cache.get(path).width(), 4);
+  EXPECT_EQ(cache.decodeCount(), 3);
+  QFile::remove(path);
+  EXPECT_TRUE(cache.get(path).isNull());
+}
+
+}  // namespace
+}  // namespace tamblo
