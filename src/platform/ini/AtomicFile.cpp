@@ -44,13 +44,6 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path) {
@@ -107,7 +100,8 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return false;
   }
-  SyncFolder(folder);
+  // The folder is not synced: after a power loss the rename may be lost, which leaves the old file,
+  // whole. The flush above is what keeps a half-written file from ever taking the name.
   return true;
 }
 
