@@ -15,8 +15,10 @@ struct LayoutRegion {
   int32_t height = 0;
   std::string label;  // UTF-8, drawn centred; may be empty
 
-  // Right and bottom edges are exclusive.
-  bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+  // Right and bottom edges are exclusive. Summed in 64 bits: layout files may hold any 32-bit value.
+  bool contains(int px, int py) const {
+    return px >= x && py >= y && int64_t{px} < int64_t{x} + width && int64_t{py} < int64_t{y} + height;
+  }
 };
 
 }  // namespace tamblo

@@ -1,0 +1,64 @@
+#include "skin/MaskShape.h"
+
+#include <cstddef>
+
+namespace tamblo {
+
+namespace {
+
+struct Run {
+  int32_t left;
+  int32_t right;
+  friend bool operator==(const Run&, const Run&) = default;
+};
+
+bool IsLight(uint32_t argb) {
+  return IsLightPixel(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                      static_cast<int>(argb & 0xFF));
+}
+
+void RowRuns(const uint32_t* row, int32_t width, std::vector<Run>& runs) {
+  runs.clear();
+  int32_t x = 0;
+  while (x < width) {
+    while (x < width && IsLight(row[x])) {
+      ++x;
+    }
+    const int32_t left = x;
+    while (x < width && !IsLight(row[x])) {
+      ++x;
+    }
+    if (x > left) {
+      runs.push_back({left, x});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<PixelRect> ShapeFromMask(const MaskPixels& mask) {
+  std::vector<PixelRect> rects;
+  if (mask.width <= 0 || mask.height <= 0 || mask.pixels == nullptr) {
+    return rects;
+  }
+  std::vector<Run> band;  // runs of the open band
+  std::vector<Run> row;
+  int32_t bandTop = 0;
+  auto closeBand = [&](int32_t bottom) {
+    for (const Run& run : band) {
+      rects.push_back({run.left, bandTop, run.right, bottom});
+    }
+  };
+  for (int32_t y = 0; y < mask.height; ++y) {
+    RowRuns(mask.pixels + static_cast<std::ptrdiff_t>(y) * mask.pixelsPerLine, mask.width, row);
+    if (row != band) {
+      closeBand(y);
+      band.swap(row);
+      bandTop = y;
+    }
+  }
+  closeBand(mask.height);
+  return rects;
+}
+
+}  // namespace tamblo

@@ -1,0 +1,38 @@
+#pragma once
+// Window shapes from mask pictures: dark pixels belong to the window, light ones are cut away.
+// Plain logic over a pixel buffer; WindowShape.h turns the result into a QRegion.
+
+#include <cstdint>
+#include <vector>
+
+namespace tamblo {
+
+// A pixel is light when red, green and blue are all above this level.
+inline constexpr int LIGHT_LEVEL = 100;
+
+inline bool IsLightPixel(int red, int green, int blue) {
+  return red > LIGHT_LEVEL && green > LIGHT_LEVEL && blue > LIGHT_LEVEL;
+}
+
+// Right and bottom edges are exclusive.
+struct PixelRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A read-only view of 0xAARRGGBB pixels, row by row (alpha is ignored).
+struct MaskPixels {
+  int32_t width = 0;
+  int32_t height = 0;
+  const uint32_t* pixels = nullptr;
+  int32_t pixelsPerLine = 0;  // distance between the starts of two rows
+};
+
+// The non-light pixels as rectangles in y-x banded order: each band is a run of rows with the same
+// horizontal runs, each run as long as it goes, bands touching vertically never equal.
+std::vector<PixelRect> ShapeFromMask(const MaskPixels& mask);
+
+}  // namespace tamblo

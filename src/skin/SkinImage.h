@@ -1,0 +1,14 @@
+#pragma once
+// The one way skin pictures are loaded: decoded from disk at the picture's own size, unscaled.
+
+#include <QImage>
+#include <string>
+#include <string_view>
+
+namespace tamblo {
+
+// skinDir + name (name starts with "/"). A missing or undecodable file gives a null QImage; every
+// user draws nothing from a null image and takes its size as 0 x 0.
+QImage LoadSkinImage(const std::string& skinDir, std::string_view name);
+
+}  // namespace tamblo
