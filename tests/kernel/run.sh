@@ -20,7 +20,11 @@ MODULES=(hid uhid hid-generic uinput evdev)
 # Programs built under BUILD_DIR/tests/kernel/ and run in the VM, in order: name, time limit (s), args.
 TESTS=(
   "kernel_probe 60"
+  "device_stack 90 /t/ostrel-sim"
 )
+# Other programs the tests start, relative to BUILD_DIR, and the targets that build them.
+HELPERS=(bin/ostrel-sim)
+HELPER_TARGETS=(ostrel-sim)
 BOOT_LIMIT=240 # seconds for the whole VM run; one slow run in ten takes several times the usual
 
 setup_failed() {
@@ -35,10 +39,11 @@ done
 
 names=()
 for t in "${TESTS[@]}"; do names+=("${t%% *}"); done
-echo "kernel-vm: building ${names[*]}"
+targets=("${names[@]}" "${HELPER_TARGETS[@]}")
+echo "kernel-vm: building ${targets[*]}"
 # A build tree configured before these tests existed learns of them by configuring again.
-if ! cmake --build "$build" --target "${names[@]}" >"$work/build.log" 2>&1; then
-  if ! { cmake "$build" && cmake --build "$build" --target "${names[@]}"; } >"$work/build.log" 2>&1; then
+if ! cmake --build "$build" --target "${targets[@]}" >"$work/build.log" 2>&1; then
+  if ! { cmake "$build" && cmake --build "$build" --target "${targets[@]}"; } >"$work/build.log" 2>&1; then
     tail -n 40 "$work/build.log"
     setup_failed "building the test programs failed"
   fi
@@ -49,6 +54,7 @@ bash "$here/fetch-kernel.sh" "$work" "${MODULES[@]}" || setup_failed "cannot fet
 printf '%s\n' "${TESTS[@]}" >"$work/tests"
 programs=()
 for n in "${names[@]}"; do programs+=("$build/tests/kernel/$n"); done
+for h in "${HELPERS[@]}"; do programs+=("$build/$h"); done
 bash "$here/build-initramfs.sh" "$work/initramfs.cpio" "$work/kernel" "$work/tests" "${programs[@]}" ||
   setup_failed "cannot build the initramfs"
 

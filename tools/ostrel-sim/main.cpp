@@ -12,6 +12,7 @@
 
 #include "SimLoop.h"
 #include "SocketTransport.h"
+#include "UhidTransport.h"
 #include "platform/hid/SimProtocol.h"
 
 namespace {
@@ -19,15 +20,18 @@ namespace {
 using namespace tamblo::sim;
 
 constexpr const char* USAGE =
-    "usage: ostrel-sim [--dir DIR] [--input-length N] [--feature-length N]\n"
+    "usage: ostrel-sim [--dir DIR | --uhid] [--input-length N] [--feature-length N]\n"
     "  --dir DIR            folder of the socket the driver connects to\n"
     "                       (default $XDG_RUNTIME_DIR/ostrel-sim; give the driver TAMBLO_SIM_DIR=DIR)\n"
+    "  --uhid               be a real HID device of the kernel instead (through /dev/uhid), found\n"
+    "                       by the driver through hidraw like the hardware\n"
     "  --input-length N     input report length, report ID included (default 8)\n"
     "  --feature-length N   feature report length, report ID included (default 8)\n"
     "commands on stdin: press N (1-6), release, raw HEX..., unplug, plug, quit\n";
 
 struct SimOptions {
   std::string dir;
+  bool uhid = false;
   std::size_t inputLength = DEFAULT_REPORT_LENGTH;
   std::size_t featureLength = DEFAULT_REPORT_LENGTH;
 };
@@ -46,6 +50,10 @@ std::string ParseOptions(int argc, char** argv, SimOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option == "--help" || option == "-h") return "help";
+    if (option == "--uhid") {
+      options.uhid = true;
+      continue;
+    }
     if (i + 1 >= argc) return std::string(option) + " needs a value";
     const std::string_view value = argv[++i];
     if (option == "--dir") {
@@ -58,7 +66,7 @@ std::string ParseOptions(int argc, char** argv, SimOptions& options) {
       return "unknown option " + std::string(option);
     }
   }
-  if (options.dir.empty()) {
+  if (options.dir.empty() && !options.uhid) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return "XDG_RUNTIME_DIR is not set: pass --dir DIR";
     options.dir = std::string(runtime) + "/ostrel-sim";
@@ -94,9 +102,15 @@ int main(int argc, char** argv) {
   const SimMouse mouse(options.inputLength, options.featureLength);
   const SimRecord record(STDOUT_FILENO);
   std::string error;
-  auto transport = SocketTransport::Create(
-      options.dir, mouse.device(),
-      [&record](std::span<const uint8_t> report) { record.line(FeatureLine(report)); }, error);
+  const FeatureSink onFeature = [&record](std::span<const uint8_t> report) {
+    record.line(FeatureLine(report));
+  };
+  std::unique_ptr<SimTransport> transport;
+  if (options.uhid) {
+    transport = UhidTransport::Create(UHID_PATH, mouse.device(), onFeature, error);
+  } else {
+    transport = SocketTransport::Create(options.dir, mouse.device(), onFeature, error);
+  }
   if (!transport) {
     std::fprintf(stderr, "ostrel-sim: %s\n", error.c_str());
     return 1;

@@ -1,0 +1,47 @@
+#pragma once
+// The window and the desktop pointer as the headless device stack in the VM sees them: no window,
+// no X server. The window's part is recorded, so a check can ask what the logic asked of it.
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PointerSpeed.h"
+#include "platform/Ui.h"
+
+namespace tamblo::vmtest {
+
+class RecordingUi : public Ui {
+ public:
+  void repaint(bool) override { ++repaints; }
+  void message(std::string_view text) override {
+    std::lock_guard lock(mutex_);
+    messages_.emplace_back(text);
+  }
+  void closeProgram() override { ++closes; }
+  void endProgram() override { ++ends; }
+
+  std::vector<std::string> messages() const {
+    std::lock_guard lock(mutex_);
+    return messages_;
+  }
+
+  std::atomic<int> repaints{0};
+  std::atomic<int> closes{0};
+  std::atomic<int> ends{0};
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> messages_;
+};
+
+// A console has no pointer speed to read, so it is left alone.
+class NoPointerSpeed : public PointerSpeed {
+ public:
+  std::optional<int> get() override { return std::nullopt; }
+  void set(int) override {}
+};
+
+}  // namespace tamblo::vmtest
