@@ -180,6 +180,7 @@ TEST(MacroStoreOps, PlaybackCopiesAreWholeWhileTheWindowEdits) {
     auto locked = store.lock();
     *locked = TableOf({u"a"});
     locked->macros[0].stepCount = 0;
+    locked->macros[0].delays[0] = 0;
   }
   std::atomic<bool> done{false};
   std::thread executor([&] {
