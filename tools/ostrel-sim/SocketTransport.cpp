@@ -180,7 +180,7 @@ bool SocketTransport::handle(Client& client, std::span<const uint8_t> packet) {
       }
       if (message == WATCH) {
         client.role = Role::Watcher;
-        return true;
+        return Send(client.fd, WATCHING);
       }
       return false;
     case Role::Writer:

@@ -157,7 +157,15 @@ HidOpenResult SimAccess::open(const HidInterfaceInfo& interface, HidOpenMode mod
 }
 
 SimMonitor::SimMonitor(std::string dir) : node_(NodeOf(sim::SocketPath(dir))) {
-  fd_ = Request(sim::SocketPath(dir), sim::WATCH);
+  const int fd = Request(sim::SocketPath(dir), sim::WATCH);
+  if (fd < 0) return;
+  // Once answered, no plug or unplug can slip by unreported.
+  const auto answer = ReceivePacket(fd);
+  if (answer.empty() || answer[0] != sim::WATCHING) {
+    close(fd);
+    return;
+  }
+  fd_ = fd;
 }
 
 SimMonitor::~SimMonitor() {

@@ -9,7 +9,7 @@
 //   DESCRIBE    -> DEVICE vendor(2, LE) product(2, LE) report-descriptor...   or ABSENT; then closed
 //   OPEN_READ   -> OPENED, then INPUT report... for every input report         or ABSENT; closed
 //   OPEN_WRITE  -> OPENED, then each FEATURE report... is answered FEATURE_DONE  or ABSENT; closed
-//   WATCH       -> ATTACHED / DETACHED whenever the mouse is plugged or unplugged
+//   WATCH       -> WATCHING, then ATTACHED / DETACHED whenever the mouse is plugged or unplugged
 //
 // Reports are sent whole, report ID first. Unplugging the mouse closes every OPEN_READ and
 // OPEN_WRITE connection, as a removed device fails its handles; plugging it in again needs new ones.
@@ -40,6 +40,7 @@ enum Message : uint8_t {
   FEATURE_DONE = 0x85,
   ATTACHED = 0x86,
   DETACHED = 0x87,
+  WATCHING = 0x88,
 };
 
 // Largest report either side sends; a report descriptor fits the same bound.
