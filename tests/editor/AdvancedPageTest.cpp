@@ -1,0 +1,525 @@
+// The macro editor's widgets under the offscreen platform, with doubles for the keyboard, the
+// window's repaints and message boxes, the file dialogs and the step menu.
+#include "ui/advanced/AdvancedPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "macro/MacroFile.h"
+#include "macro/MacroName.h"
+#include "ui/advanced/CEditableListBox.h"
+
+namespace tamblo {
+namespace {
+
+QApplication& App() {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QTemporaryDir runtime;
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+  }
+  static int argc = 1;
+  static char name[] = "advanced_page_tests";
+  static char* argv[] = {name, nullptr};
+  // Never destroyed: QtTest's input devices go away at exit before a static application would.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class RecordingUi : public Ui {
+ public:
+  void repaint(bool) override { ++repaints; }
+  void message(std::string_view text) override { messages.emplace_back(text); }
+  void closeProgram() override {}
+  void endProgram() override {}
+
+  int repaints = 0;
+  std::vector<std::string> messages;
+};
+
+class FakeKeys : public KeySource {
+ public:
+  bool start(Sink s, std::string& whyNot) override {
+    ++starts;
+    if (!available) {
+      whyNot = "no keyboard here";
+      return false;
+    }
+    sink = std::move(s);
+    return true;
+  }
+  void stop() override { sink = nullptr; }
+  bool active() const override { return sink != nullptr; }
+  void Key(uint8_t vk, bool down) {
+    if (sink) sink(KeyEvent{down, vk});
+  }
+
+  bool available = true;
+  int starts = 0;
+  Sink sink;
+};
+
+struct Step {
+  uint8_t key, action;
+  uint16_t delay;
+};
+
+MacroRecord Macro(const char16_t* name, std::vector<Step> steps, uint8_t repeatMode = 0,
+                  uint16_t repeatCount = 1) {
+  MacroRecord m;
+  SetMacroName(m, name);
+  m.repeatMode = repeatMode;
+  m.repeatCount = repeatCount;
+  for (const Step& s : steps) {
+    m.events[m.stepCount] = {s.key, s.action};
+    m.delays[m.stepCount] = s.delay;
+    ++m.stepCount;
+  }
+  return m;
+}
+
+// The editor on a bare window, with three macros: "ab" (press and release A), "keys" (RETURN
+// without a mark, then an unrecordable key), "empty" (no steps, counted 5 times).
+class WithApp : public ::testing::Test {
+ protected:
+  WithApp() { App(); }  // before the fixture's widgets
+};
+
+class EditorPage : public WithApp {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    macroPath = dir.filePath("Macro.dat").toStdString();
+    {
+      auto table = store.lock();
+      table->macros[0] = Macro(u"ab", {{65, ACTION_PRESS, 30}, {65, ACTION_RELEASE, 0}});
+      table->macros[1] = Macro(u"keys", {{13, 0, 40}, {200, ACTION_PRESS, 0}}, 1, 7);
+      table->macros[2] = Macro(u"empty", {}, 1, 5);
+      table->macroCount = 3;
+      table->currentMacro = 0;
+    }
+    window.resize(500, 400);
+    window.show();
+    auto keys = std::make_unique<FakeKeys>();
+    fakeKeys = keys.get();
+    AdvancedPageDeps deps{
+        .window = &window,
+        .store = store,
+        .ui = ui,
+        .exeDir = dir.path().toStdString(),
+        .macroPath = macroPath,
+        .childControlRects =
+            {{{10, 10, 110, 30}, {10, 40, 210, 60}, {10, 70, 210, 270}, {220, 70, 480, 370}}},
+        .chooseFile =
+            [this](const FileDialogRequest& r) {
+              requests.push_back(r);
+              return chosenFile;
+            },
+        .showStepMenu =
+            [this](QPoint at) {
+              menuShownAt.push_back(at);
+              return menuChoice;
+            },
+        .keys = std::move(keys),
+        .clock = [this] { return now; },
+    };
+    page = std::make_unique<AdvancedPage>(std::move(deps));
+    page->createControls();
+    page->refreshMacroList();
+  }
+  void TearDown() override { page.reset(); }
+
+  QStringList Rows(QListWidget* list) const {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+  }
+  QStringList StepRows() const { return Rows(page->stepList()); }
+  MacroTable Saved() const {
+    MacroTable table;
+    LoadMacros(table, macroPath, [](std::string_view) {});
+    return table;
+  }
+  void Select(int macroRow) { page->macroList()->setCurrentRow(macroRow); }  // as the user does
+  // The screen point in the middle of a step-list row.
+  QPoint RowPoint(int row) const {
+    CEditableListBox* list = page->stepList();
+    return list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+  }
+  void RightClickRow(int row, int32_t choice) {
+    menuChoice = choice;
+    page->OpenStepMenu(RowPoint(row));
+  }
+  void Settle() { QCoreApplication::processEvents(); }
+
+  QTemporaryDir dir;
+  std::string macroPath;
+  MacroStore store;
+  RecordingUi ui;
+  QWidget window;
+  FakeKeys* fakeKeys = nullptr;
+  std::vector<FileDialogRequest> requests;
+  std::optional<std::string> chosenFile;
+  std::vector<QPoint> menuShownAt;
+  int32_t menuChoice = 0;
+  int64_t now = 0;
+  std::unique_ptr<AdvancedPage> page;
+};
+
+TEST_F(EditorPage, ShowsTheControlsAndTheCurrentMacrosRows) {
+  EXPECT_EQ(page->repeatCountEdit()->geometry(), QRect(10, 10, 100, 20));
+  EXPECT_EQ(page->stepList()->geometry(), QRect(220, 70, 260, 300));
+  EXPECT_EQ(Rows(page->macroList()), (QStringList{"ab", "keys", "empty"}));
+  EXPECT_EQ(page->macroNameEdit()->text(), "ab");
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    30ms", "[↑]A"}));
+  EXPECT_EQ(page->recorderView().pressRows, 1);
+  EXPECT_EQ(page->recorderView().releaseRows, 1);
+  EXPECT_EQ(page->repeatCountEdit()->text(), "1");
+  EXPECT_FALSE(page->repeatCountEdit()->isEnabled());
+
+  Select(1);
+  EXPECT_EQ(store.lock()->currentMacro, 1);
+  EXPECT_EQ(StepRows(), (QStringList{"RETURN", "    40ms", "[↓]不可录制"}));
+  EXPECT_EQ(page->repeatCountEdit()->text(), "7");
+  EXPECT_TRUE(page->repeatCountEdit()->isEnabled());
+
+  // No steps: the list empties and the repeat field stays as the previous macro left it.
+  Select(2);
+  EXPECT_TRUE(StepRows().isEmpty());
+  EXPECT_EQ(page->repeatCountEdit()->text(), "7");
+
+  page->destroyControls();
+  EXPECT_EQ(page->stepList(), nullptr);
+  EXPECT_TRUE(window.findChildren<QListWidget*>().isEmpty());
+}
+
+TEST_F(EditorPage, RefreshSelectsTheCurrentMacroOrTheLastRow) {
+  store.lock()->currentMacro = 5;
+  page->RefreshMacroList();
+  EXPECT_EQ(page->macroList()->currentRow(), 2);
+  EXPECT_EQ(store.lock()->currentMacro, 2);
+  EXPECT_EQ(page->macroNameEdit()->text(), "empty");
+}
+
+TEST_F(EditorPage, NewMacroAppendsOrSelectsAndSaves) {
+  page->macroNameEdit()->setText("a name longer than nineteen");
+  page->NewMacro();
+  EXPECT_EQ(Rows(page->macroList()).last(), "a name longer than ");  // cut to 19 when stored
+  EXPECT_EQ(page->macroNameEdit()->text(), "a name longer than ");
+  EXPECT_EQ(page->macroList()->currentRow(), 3);
+  EXPECT_TRUE(StepRows().isEmpty());
+  EXPECT_EQ(Saved().macroCount, 4);
+
+  page->macroNameEdit()->setText("keys");
+  page->NewMacro();
+  EXPECT_EQ(page->macroList()->count(), 4);
+  EXPECT_EQ(page->macroList()->currentRow(), 1);
+  EXPECT_EQ(store.lock()->currentMacro, 1);
+  EXPECT_EQ(StepRows(), (QStringList{"RETURN", "    40ms", "[↓]不可录制"}));
+
+  page->macroNameEdit()->clear();
+  page->NewMacro();
+  EXPECT_EQ(page->macroList()->count(), 4);
+}
+
+TEST_F(EditorPage, NewMacroOverAnImportedSlotStartsEmpty) {
+  store.lock()->macroCount = 2;  // slot 2 keeps the bytes of a macro, as a smaller import leaves it
+  page->RefreshMacroList();
+  page->macroNameEdit()->setText("fresh");
+  page->NewMacro();
+  const MacroRecord fresh = store.lock()->macros[2];
+  EXPECT_EQ(fresh.stepCount, 0);
+  EXPECT_EQ(fresh.repeatMode, 0);
+  EXPECT_EQ(fresh.repeatCount, 1);
+  EXPECT_EQ(Saved().macros[2].stepCount, 0);
+}
+
+TEST_F(EditorPage, TwelveMacrosTakeNoMore) {
+  for (int i = 3; i < MAX_MACROS; ++i) {
+    page->macroNameEdit()->setText(QString("m%1").arg(i));
+    page->NewMacro();
+  }
+  ASSERT_EQ(page->macroList()->count(), MAX_MACROS);
+  page->macroNameEdit()->setText("one more");
+  page->NewMacro();
+  EXPECT_EQ(page->macroList()->count(), MAX_MACROS);
+  EXPECT_EQ(store.lock()->macroCount, MAX_MACROS);
+}
+
+TEST_F(EditorPage, DeletingTheLastMacroEmptiesEverything) {
+  Select(1);
+  page->DeleteMacro();
+  EXPECT_EQ(Rows(page->macroList()), (QStringList{"ab", "empty"}));
+  EXPECT_EQ(page->macroList()->currentRow(), 0);
+  EXPECT_EQ(page->macroNameEdit()->text(), "ab");
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    30ms", "[↑]A"}));
+  EXPECT_EQ(Saved().macroCount, 2);
+
+  page->DeleteMacro();
+  page->DeleteMacro();
+  EXPECT_EQ(page->macroList()->count(), 0);
+  EXPECT_EQ(page->macroNameEdit()->text(), "");
+  EXPECT_EQ(page->repeatCountEdit()->text(), "1");
+  EXPECT_FALSE(page->repeatCountEdit()->isEnabled());
+  EXPECT_TRUE(StepRows().isEmpty());
+  page->DeleteMacro();  // an empty list: nothing
+  EXPECT_EQ(Saved().macroCount, 0);
+}
+
+TEST_F(EditorPage, RepeatCountIsReadClampedShownAndSaved) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    uint16_t stored;
+  };
+  const Case cases[] = {{"abc", "1", 1}, {"99999", "65535", 65535}, {" 42x", " 42x", 42}, {"-3", "1", 1}};
+  for (const Case& c : cases) {
+    page->repeatCountEdit()->setText(c.typed);
+    page->ApplyRepeatCount();
+    EXPECT_EQ(page->repeatCountEdit()->text(), c.shown) << c.typed;
+    EXPECT_EQ(Saved().macros[0].repeatCount, c.stored) << c.typed;
+  }
+}
+
+TEST_F(EditorPage, SwitchingTheRepeatModeShowsTheCount) {
+  page->SwitchRepeatMode();
+  EXPECT_EQ(store.lock()->macros[0].repeatMode, 1);
+  EXPECT_EQ(page->repeatCountEdit()->text(), "1");
+  EXPECT_TRUE(page->repeatCountEdit()->isEnabled());
+  page->SwitchRepeatMode();
+  EXPECT_FALSE(page->repeatCountEdit()->isEnabled());
+  EXPECT_EQ(Saved().macros[0].repeatMode, 0);
+
+  // A never-used slot counts 0 times until a count is set.
+  store.lock()->macros[0].repeatCount = 0;
+  page->SwitchRepeatMode();
+  EXPECT_EQ(page->repeatCountEdit()->text(), "0");
+  EXPECT_TRUE(page->repeatCountEdit()->isEnabled());
+}
+
+TEST_F(EditorPage, RecordingTurnsKeysIntoStepsAndSavesThemWhenStopped) {
+  Select(1);
+  page->ToggleRecording();
+  ASSERT_TRUE(page->recording());
+  EXPECT_TRUE(fakeKeys->active());
+  EXPECT_TRUE(StepRows().isEmpty());
+  EXPECT_EQ(page->repeatCountEdit()->text(), "1");
+  EXPECT_FALSE(page->repeatCountEdit()->isEnabled());
+
+  now = 1000;
+  fakeKeys->Key(65, true);
+  now += 100;
+  fakeKeys->Key(65, true);  // auto-repeat
+  now += 100;
+  fakeKeys->Key(65, false);
+  now += 100;
+  fakeKeys->Key(66, true);
+  now += 100;
+  fakeKeys->Key(66, false);
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    200ms", "[↑]A", "    100ms", "[↓]B", "    100ms", "[↑]B"}));
+  EXPECT_EQ(page->stepList()->currentRow(), 6);  // the last row follows the recording
+  EXPECT_EQ(page->recorderView().pressRows, 2);
+  EXPECT_EQ(page->recorderView().releaseRows, 2);
+
+  page->DeleteMacro();  // refused while recording
+  EXPECT_EQ(page->macroList()->count(), 3);
+  page->OpenStepMenu(RowPoint(0));  // no step menu while recording
+  EXPECT_TRUE(menuShownAt.empty());
+
+  page->ToggleRecording();
+  EXPECT_FALSE(page->recording());
+  EXPECT_FALSE(fakeKeys->active());
+  const MacroRecord saved = Saved().macros[1];
+  EXPECT_EQ(MacroNameUtf8(saved), "keys");
+  EXPECT_EQ(saved.repeatMode, 0);
+  EXPECT_EQ(saved.repeatCount, 1);
+  ASSERT_EQ(saved.stepCount, 4);
+  EXPECT_EQ(saved.events[3], (MacroEvent{66, ACTION_RELEASE}));
+  EXPECT_EQ(saved.delays[0], 200);
+  EXPECT_EQ(saved.delays[3], DEFAULT_STEP_DELAY);
+}
+
+TEST_F(EditorPage, RecordingSaysSoWhenTheKeyboardCannotBeTaken) {
+  fakeKeys->available = false;
+  page->ToggleRecording();
+  EXPECT_FALSE(page->recording());
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"no keyboard here"}));
+  EXPECT_EQ(store.lock()->macros[0].stepCount, 2);  // the macro is left as it was
+  EXPECT_EQ(StepRows().size(), 3);
+}
+
+TEST_F(EditorPage, LeavingThePageEndsTheRecording) {
+  page->ToggleRecording();
+  fakeKeys->Key(65, true);
+  page->destroyControls();
+  EXPECT_FALSE(page->recording());
+  EXPECT_FALSE(fakeKeys->active());
+  EXPECT_EQ(Saved().macros[0].stepCount, 1);
+}
+
+TEST_F(EditorPage, StepMenuInsertsAroundTheClickedStep) {
+  // Row 2 is the event row of step 1: inserting before it makes the new step step 1, and the
+  // clicked step's row (now 4) stays selected.
+  RightClickRow(2, 32802);
+  ASSERT_EQ(menuShownAt.size(), 1u);
+  EXPECT_EQ(page->menuState().menuRowCount, 3);
+  EXPECT_EQ(page->menuState().menuStep, 1);
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    30ms", "[↓]Left_Key", "    30ms", "[↑]A"}));
+  EXPECT_EQ(page->selectedRow(), 4);
+  EXPECT_EQ(page->stepList()->currentRow(), 4);
+  EXPECT_EQ(Saved().macros[0].stepCount, 3);
+
+  // Row 3 is the delay row of step 1: inserting after puts the new step at 2.
+  RightClickRow(3, 32814);
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    30ms", "[↓]Left_Key", "    30ms", "[↑]Middle_Key",
+                                     "    30ms", "[↑]A"}));
+
+  RightClickRow(0, 32781);  // delete step 0
+  EXPECT_EQ(StepRows().first(), "[↓]Left_Key");
+  EXPECT_EQ(page->selectedRow(), 0);
+}
+
+TEST_F(EditorPage, InsertAfterOnAnEmptyListMakesStepZero) {
+  Select(2);
+  menuChoice = 32811;
+  CEditableListBox* list = page->stepList();
+  page->OpenStepMenu(list->viewport()->mapToGlobal(QPoint(20, 100)));
+  ASSERT_EQ(menuShownAt.size(), 1u);
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]Right_Key"}));
+  EXPECT_EQ(page->selectedRow(), 0);
+}
+
+TEST_F(EditorPage, DeletingTheOnlyStepLeavesAnEmptyList) {
+  {
+    auto table = store.lock();
+    table->macros[0].stepCount = 1;
+  }
+  page->RefreshMacroList();
+  RightClickRow(0, 32781);
+  EXPECT_TRUE(StepRows().isEmpty());
+  EXPECT_EQ(store.lock()->macros[0].stepCount, 0);
+}
+
+TEST_F(EditorPage, AFullMacroSaysOverflow) {
+  {
+    auto table = store.lock();
+    table->macros[0].stepCount = MAX_EDITED_STEPS;
+  }
+  page->RefreshMacroList();
+  RightClickRow(0, 32803);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Overflow!!!"}));
+  EXPECT_EQ(store.lock()->macros[0].stepCount, MAX_EDITED_STEPS);
+}
+
+TEST_F(EditorPage, ARightClickBesideTheStepListMovesTheSelectionOnly) {
+  CEditableListBox* list = page->stepList();
+  const QPoint beside =
+      list->viewport()->mapToGlobal(QPoint(-30, list->visualItemRect(list->item(2)).center().y()));
+  menuChoice = 32781;
+  page->OpenStepMenu(beside);
+  EXPECT_TRUE(menuShownAt.empty());
+  EXPECT_EQ(page->selectedRow(), 2);
+  EXPECT_EQ(list->currentRow(), 2);
+  EXPECT_EQ(store.lock()->macros[0].stepCount, 2);
+}
+
+TEST_F(EditorPage, AMenuCommandWithoutASelectedMacroDoesNothing) {
+  page->macroList()->setCurrentRow(-1);
+  page->macroList()->clearSelection();
+  RightClickRow(0, 32802);
+  EXPECT_EQ(page->menuState().menuMacro, -1);
+  EXPECT_EQ(store.lock()->macros[0].stepCount, 2);
+}
+
+TEST_F(EditorPage, ARightButtonReleaseOverTheStepListOpensTheMenu) {
+  CEditableListBox* list = page->stepList();
+  const QPoint at = list->visualItemRect(list->item(1)).center();
+  QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+  QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+  ASSERT_EQ(menuShownAt.size(), 1u);
+  EXPECT_EQ(page->selectedRow(), 1);
+}
+
+class DelayEdit : public EditorPage {
+ protected:
+  // Opens the editor on row 1 (the 30 ms delay of step 0) and types text over it.
+  QLineEdit* EditRow1(const QString& typed) {
+    RightClickRow(1, CMD_EDIT_DELAY);
+    QLineEdit* editor = page->stepList()->editor();
+    if (!editor) return nullptr;
+    EXPECT_EQ(editor->text(), "    30ms");
+    EXPECT_EQ(editor->selectedText(), "    30ms");
+    QTest::keyClicks(editor, typed);
+    return editor;
+  }
+};
+
+TEST_F(DelayEdit, ReturnStoresTheTypedDelay) {
+  struct Case {
+    const char* typed;
+    uint16_t stored;
+  };
+  for (const Case& c : {Case{"120ms", 120}, Case{"120", 120}, Case{"abc", 0}, Case{"70000", 65535}}) {
+    QLineEdit* editor = EditRow1(c.typed);
+    ASSERT_NE(editor, nullptr) << c.typed;
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(page->stepList()->editor(), nullptr);
+    EXPECT_EQ(store.lock()->macros[0].delays[0], c.stored) << c.typed;
+    EXPECT_EQ(Saved().macros[0].delays[0], c.stored) << c.typed;
+    EXPECT_EQ(StepRows().at(1), QString("    %1ms").arg(c.stored));
+    store.lock()->macros[0].delays[0] = 30;
+    page->ShowMacroSteps(0);
+  }
+}
+
+TEST_F(DelayEdit, EscapeKeepsTheRowAndTheDelay) {
+  QLineEdit* editor = EditRow1("999");
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(page->stepList()->editor(), nullptr);
+  EXPECT_EQ(StepRows().at(1), "    30ms");
+  EXPECT_EQ(store.lock()->macros[0].delays[0], 30);
+  EXPECT_TRUE(window.isVisible());  // Escape closed nothing
+}
+
+TEST_F(DelayEdit, ScrollingKeepsTheTypedDelay) {
+  QLineEdit* editor = EditRow1("75");
+  ASSERT_NE(editor, nullptr);
+  page->stepList()->endEdit(true);  // what scrolling and resizing do
+  Settle();
+  EXPECT_EQ(store.lock()->macros[0].delays[0], 75);
+}
+
+TEST_F(DelayEdit, LosingTheFocusKeepsTheTypedDelay) {
+  QApplication::setActiveWindow(&window);
+  QLineEdit* editor = EditRow1("55");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+  page->macroNameEdit()->setFocus();
+  Settle();
+  EXPECT_EQ(page->stepList()->editor(), nullptr);
+  EXPECT_EQ(store.lock()->macros[0].delays[0], 55);
+}
+
+TEST_F(DelayEdit, EventRowsOpenNoEditor) {
+  RightClickRow(2, CMD_EDIT_DELAY);
+  EXPECT_EQ(page->stepList()->editor(), nullptr);
+  // Nor does Ctrl+A typed into the list, which types character 1.
+  page->stepList()->setCurrentRow(2);
+  QTest::keyClick(page->stepList(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(page->stepList()->editor(), nullptr);
+}
+
+}  // namespace
+}  // namespace tamblo
