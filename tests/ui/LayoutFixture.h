@@ -5,26 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "skin/SkinLayout.h"
 #include "ui/mainwindow/PageTables.h"
 
 namespace tamblo::test {
-
-// The table sizes of the skin's layout model.
-inline constexpr int MAIN_REGIONS = 80;
-inline constexpr int COLOR_REGIONS = 12;
-inline constexpr int ADVANCED_REGIONS = 20;
-inline constexpr int FUNCTION_NAMES = 55;
 
 struct LayoutFixture {
   std::vector<LayoutRegion> mainRegions, colorRegions, advancedRegions;
   std::vector<std::string> functionNames;
 
   LayoutFixture() {
-    Fill(mainRegions, MAIN_REGIONS, 0, "m");
-    Fill(colorRegions, COLOR_REGIONS, 200, "c");
-    Fill(advancedRegions, ADVANCED_REGIONS, 300, "a");
-    functionNames.resize(FUNCTION_NAMES);
-    for (int i = 1; i < FUNCTION_NAMES; ++i) functionNames[static_cast<size_t>(i)] = "f" + std::to_string(i);
+    Fill(mainRegions, MAIN_REGION_COUNT, 0, "m");
+    Fill(colorRegions, COLOR_REGION_COUNT, 200, "c");
+    Fill(advancedRegions, ADVANCED_REGION_COUNT, 300, "a");
+    functionNames.resize(FUNCTION_NAME_COUNT);
+    for (int i = 1; i < FUNCTION_NAME_COUNT; ++i)
+      functionNames[static_cast<size_t>(i)] = "f" + std::to_string(i);
   }
 
   PageTables tables() const { return {mainRegions, colorRegions, advancedRegions, functionNames}; }

@@ -1,0 +1,22 @@
+#pragma once
+// The program keeps every file beside itself: the skin folder, config.ini and Macro.dat.
+
+#include <string>
+#include <string_view>
+
+namespace tamblo {
+
+struct AppPaths {
+  std::string exeDir;  // the executable's folder, no trailing separator
+  std::string skinDir;
+  std::string configPath;
+  std::string macroPath;
+  std::string programName;  // the executable's file name without extension: message captions
+};
+
+// Paths for an executable at exePath; a path without a separator gives an empty exeDir.
+AppPaths PathsForExecutable(std::string_view exePath);
+// Paths of the running program (/proc/self/exe).
+AppPaths PathsOfThisProgram();
+
+}  // namespace tamblo

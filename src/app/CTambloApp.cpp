@@ -1,0 +1,225 @@
+#include "app/CTambloApp.h"
+
+#include <QApplication>
+#include <QThread>
+#include <cstdio>
+#include <thread>
+
+#include "app/CloseProcedure.h"
+#include "macro/MacroFile.h"
+#include "settings/ConfigFile.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImage.h"
+#include "skin/WindowShape.h"
+
+namespace tamblo {
+namespace {
+
+constexpr QSize FALLBACK_WINDOW_SIZE(800, 600);
+
+std::string AbsentMouseText() {
+  return std::string("请插入【") + MOUSE_NAME + "】USB鼠标";
+}
+
+}  // namespace
+
+CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
+    : QObject(parent),
+      paths(std::move(appPaths)),
+      ui_(QString::fromStdString(paths.programName)),
+      hid_(CreateHidBackend()),
+      link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
+      input_(SelectInputBackend()),
+      profiles_(settings, paths.exeDir, paths.configPath) {
+  protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
+      *link_, settings, runState, ui_, pointerSpeed_, paths.configPath, [this] { startPromptBlink(); }});
+  reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
+
+  ui_.setHandlers({[this](bool) {
+                     if (dlg_) dlg_->update();
+                   },
+                   [this] { closeProcedure(); }, [this] { endOnRemoval(); }});
+  profiles_.wire({[this] { protocol_->ApplySettings(); }, [this] { ui_.repaint(true); },
+                  [this] {
+                    ResetMacros(macros, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath,
+                                [this](std::string_view text) { ui_.message(text); });
+                    ui_.repaint(true);
+                  },
+                  [this]() -> QWidget* { return dlg_.get(); }});
+
+  connect(&tray_, &TrayIcon::showWindowRequested, this, [this] { showWindow(true); });
+  connect(&tray_, &TrayIcon::exitRequested, this, [this] { closeProcedure(); });
+}
+
+CTambloApp::~CTambloApp() {
+  stopWorkers();
+}
+
+int CTambloApp::run() {
+  RunStartup(*this);
+  if (!ending_) {
+    dlg_->show();
+    if (!input_.unavailableMessage.empty()) {
+      std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
+      QMetaObject::invokeMethod(
+          this, [this] { ui_.message(input_.unavailableMessage); }, Qt::QueuedConnection);
+    }
+    loopRunning_ = true;
+    QApplication::exec();
+    loopRunning_ = false;
+  }
+  stopWorkers();
+  dlg_.reset();
+  return 0;
+}
+
+// --- start-up steps -------------------------------------------------------------------------
+
+void CTambloApp::clearHandOff() {
+  handOff.pendingAction = 0;
+  handOff.stopRequest = 0;
+}
+
+void CTambloApp::startWorkers() {
+  reader_->start();
+  // The blink ends at once while driverRunning is still 1; the window runs it once it exists.
+  runState.blinkThreadRunning = 1;
+  blinkPending_ = true;
+}
+
+bool CTambloApp::readSkinTables() {
+  skinLoader_ = std::make_unique<SkinLayoutLoader>(paths.skinDir, layout, ui_);
+  return skinLoader_->readMainRegions() && skinLoader_->readFunctionNames() &&
+         skinLoader_->readColorRegions() && skinLoader_->readAdvancedRegions() &&
+         skinLoader_->readChildControlRecords();
+}
+
+void CTambloApp::loadSettings() {
+  ReadCurConfig(settings, paths.configPath);
+  LoadConfig(settings, paths.configPath, settings.snapshot().curConfig, false);
+}
+
+bool CTambloApp::setChildControlRects() {
+  return skinLoader_->setChildControlRects();
+}
+
+bool CTambloApp::readWarningRegions() {
+  return skinLoader_->readWarningRegions();
+}
+
+void CTambloApp::shapeMainWindow() {
+  const MainWindowShape shape = ShapeMainWindow(paths.skinDir, layout.childControlRects);
+  MainWindowSkin skin;
+  skin.skinDir = paths.skinDir;
+  skin.tables = {layout.mainRegions, layout.colorRegions, layout.advancedRegions, layout.functionNames};
+  if (shape.loaded) {
+    skin.size = QSize(shape.maskWidth, shape.maskHeight);
+    skin.windowRegion = shape.windowRegion;
+    skin.repaintRegion = shape.repaintRegion;
+  } else {
+    // Without a mask the window stays a rectangle the size of its page picture.
+    const QImage page = LoadSkinImage(paths.skinDir, MAIN_NORMAL);
+    skin.size = page.isNull() ? FALLBACK_WINDOW_SIZE : page.size();
+  }
+  dlg_ = std::make_unique<CTambloDlg>(std::move(skin),
+                                      MainWindowRecords{interaction, settings, macros, runState}, profiles_);
+  connect(dlg_.get(), &CTambloDlg::closeRequested, this, [this] { closeProcedure(); });
+  connect(dlg_.get(), &CTambloDlg::showInTrayRequested, this, [this] { showInTray(); });
+  ui_.setMessageOwner(dlg_.get());
+  if (blinkPending_) {
+    blinkPending_ = false;
+    dlg_->startPromptBlink();
+  }
+}
+
+void CTambloApp::loadMacros() {
+  LoadMacros(macros, paths.macroPath, [this](std::string_view text) { ui_.message(text); });
+}
+
+void CTambloApp::prepareMenus() {
+  interaction.functionMenuOpen = false;
+  // Power events and device changes reach the window from here on.
+  power_ = std::make_unique<PowerEvents>();
+  connect(power_.get(), &PowerEvents::powerEvent, this, [this] { protocol_->ApplySettings(); });
+  if (hid_.monitor && hid_.monitor->fd() >= 0) {
+    deviceNotifier_ = std::make_unique<QSocketNotifier>(hid_.monitor->fd(), QSocketNotifier::Read);
+    connect(deviceNotifier_.get(), &QSocketNotifier::activated, this, [this] { onDeviceChanges(); });
+  }
+}
+
+bool CTambloApp::openMouse() {
+  const bool connected = link_->OpenMouse();
+  link_->deviceConnected = connected;
+  return connected;
+}
+
+void CTambloApp::reportAbsentMouse() {
+  ui_.message(AbsentMouseText());
+  closeProcedure();
+}
+
+void CTambloApp::pause(std::chrono::milliseconds duration) {
+  std::this_thread::sleep_for(duration);
+}
+
+void CTambloApp::applySettings() {
+  protocol_->ApplySettings();
+}
+
+// --- the window's life ----------------------------------------------------------------------
+
+void CTambloApp::onDeviceChanges() {
+  for (const HidDeviceChange& change : hid_.monitor->takeChanges()) link_->OnDeviceChange(change);
+}
+
+void CTambloApp::startPromptBlink() {
+  auto start = [this] {
+    if (dlg_) {
+      dlg_->startPromptBlink();
+    } else {
+      blinkPending_ = true;
+    }
+  };
+  if (QThread::currentThread() == thread()) {
+    start();
+  } else {
+    QMetaObject::invokeMethod(this, start, Qt::QueuedConnection);
+  }
+}
+
+void CTambloApp::showInTray() {
+  if (dlg_) ShowInTray(tray_, *dlg_);
+}
+
+void CTambloApp::showWindow(bool removeTrayIcon) {
+  if (dlg_ && !ending_) ShowFromTray(tray_, *dlg_, removeTrayIcon);
+}
+
+void CTambloApp::closeProcedure() {
+  if (ending_) return;
+  ending_ = true;
+  RunCloseProcedure({*input_.synth, pointerSpeed_, [this] { tray_.remove(); },
+                     [this] { return link_->writeHandleState() == HandleState::Opened; },
+                     [this] { protocol_->SendCloseReport(); }, [this] { destroyWindow(); }});
+}
+
+void CTambloApp::endOnRemoval() {
+  if (ending_) return;
+  ending_ = true;
+  link_->deviceConnected = false;
+  RunRemovalEnd({*input_.synth, pointerSpeed_, [this] { tray_.remove(); }, [] { return false; }, [] {},
+                 [this] { destroyWindow(); }});
+}
+
+void CTambloApp::destroyWindow() {
+  if (dlg_) dlg_->hide();
+  if (loopRunning_) QCoreApplication::exit(0);
+}
+
+void CTambloApp::stopWorkers() {
+  ui_.shutDown();
+  if (reader_) reader_->stop();
+  if (link_) link_->ReleaseHandles();
+}
+
+}  // namespace tamblo

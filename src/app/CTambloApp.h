@@ -1,0 +1,104 @@
+#pragma once
+// The program: the one context object that owns every process-wide record, wires the real
+// services to the main window, runs the start-up sequence, the event loop and the two ways the
+// program ends (the close procedure, and the mouse's removal).
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <memory>
+
+#include "app/AppPaths.h"
+#include "app/AppProfiles.h"
+#include "app/PowerEvents.h"
+#include "app/QtUi.h"
+#include "app/StartupSequence.h"
+#include "app/TrayIcon.h"
+#include "device/DeviceLink.h"
+#include "device/FeatureProtocol.h"
+#include "device/HandOff.h"
+#include "device/InputReader.h"
+#include "macro/MacroStore.h"
+#include "platform/hid/HidBackend.h"
+#include "platform/input/InputBackend.h"
+#include "platform/session/DesktopSessionActions.h"
+#include "platform/session/XPointerSpeed.h"
+#include "settings/SettingsStore.h"
+#include "skin/SkinLayout.h"
+#include "skin/SkinLayoutLoader.h"
+#include "ui/mainwindow/CTambloDlg.h"
+#include "ui/mainwindow/InteractionState.h"
+
+namespace tamblo {
+
+inline constexpr const char* MOUSE_NAME = "Ostrel";
+
+class CTambloApp : public QObject, private StartupSteps {
+  Q_OBJECT
+
+ public:
+  explicit CTambloApp(AppPaths paths, QObject* parent = nullptr);
+  ~CTambloApp() override;
+
+  // Start-up, the event loop, and the orderly end of the worker threads. Returns the exit code.
+  int run();
+
+  // Shows and restores the window; removeTrayIcon is false when a second start asked for it.
+  void showWindow(bool removeTrayIcon);
+
+  // The process-wide records.
+  AppPaths paths;
+  SettingsStore settings;
+  MacroStore macros;
+  SkinLayout layout;
+  RunState runState;
+  HandOff handOff;
+  InteractionState interaction;
+
+  CTambloDlg* window() const { return dlg_.get(); }
+  TrayIcon& tray() { return tray_; }
+  DeviceLink& link() { return *link_; }
+
+ private:
+  // StartupSteps
+  void clearHandOff() override;
+  void startWorkers() override;
+  bool readSkinTables() override;
+  void loadSettings() override;
+  bool setChildControlRects() override;
+  bool readWarningRegions() override;
+  void shapeMainWindow() override;
+  void loadMacros() override;
+  void prepareMenus() override;
+  bool openMouse() override;
+  void reportAbsentMouse() override;
+  void pause(std::chrono::milliseconds duration) override;
+  void applySettings() override;
+
+  void closeProcedure();
+  void endOnRemoval();
+  void destroyWindow();
+  void showInTray();
+  void startPromptBlink();  // any thread
+  void onDeviceChanges();
+  void stopWorkers();
+
+  QtUi ui_;
+  HidBackend hid_;
+  std::unique_ptr<DeviceLink> link_;
+  XPointerSpeed pointerSpeed_;
+  InputBackend input_;
+  DesktopSessionActions session_;
+  std::unique_ptr<FeatureProtocol> protocol_;
+  std::unique_ptr<InputReader> reader_;
+  AppProfiles profiles_;
+  std::unique_ptr<SkinLayoutLoader> skinLoader_;
+  std::unique_ptr<CTambloDlg> dlg_;
+  TrayIcon tray_;
+  std::unique_ptr<PowerEvents> power_;
+  std::unique_ptr<QSocketNotifier> deviceNotifier_;
+  bool ending_ = false;  // the close procedure or the removal has run
+  bool loopRunning_ = false;
+  bool blinkPending_ = false;  // started before the window existed
+};
+
+}  // namespace tamblo

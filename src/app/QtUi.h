@@ -1,0 +1,57 @@
+#pragma once
+// What the plain logic asks of the window, from any thread: repaints and the close procedure are
+// posted to the UI thread; a message box blocks its caller until the user dismisses it (or the
+// program is ending, so a worker never waits on a window that is gone).
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+#include "platform/Ui.h"
+
+class QWidget;
+
+namespace tamblo {
+
+class QtUi : public QObject, public Ui {
+  Q_OBJECT
+
+ public:
+  struct Handlers {
+    std::function<void(bool eraseBackground)> repaint;
+    std::function<void()> closeProgram;
+    std::function<void()> endProgram;
+  };
+
+  explicit QtUi(QString caption, QObject* parent = nullptr);
+
+  void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  void setMessageOwner(QWidget* owner);
+
+  void repaint(bool eraseBackground) override;
+  void message(std::string_view text) override;
+  void closeProgram() override;
+  void endProgram() override;
+
+  // From now on messages return at once and requests are dropped; wakes waiting callers.
+  void shutDown();
+  bool shuttingDown() const { return shuttingDown_.load(); }
+
+ private:
+  void showMessage(const QString& text);
+  // Runs f on the UI thread: now when called there, else posted.
+  void onUiThread(std::function<void()> f);
+
+  QString caption_;
+  Handlers handlers_;
+  QPointer<QWidget> owner_;
+  std::atomic<bool> shuttingDown_{false};
+  std::mutex mutex_;
+  std::condition_variable answered_;
+};
+
+}  // namespace tamblo

@@ -1,0 +1,57 @@
+#pragma once
+// The notification-area icon: present only while the window is hidden in the tray. Double-click
+// shows the window again; the right-click menu offers "显示界面   " and "退出驱动".
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <memory>
+
+namespace tamblo {
+
+inline constexpr const char* TRAY_TIP = "Ostrel游戏鼠驱动";
+inline constexpr int TRAY_ICON_ID = 153;
+inline constexpr int COMMAND_SHOW_WINDOW = 32801;
+inline constexpr int COMMAND_EXIT = 32800;
+inline constexpr const char* TRAY_SHOW_TEXT = "显示界面   ";
+inline constexpr const char* TRAY_EXIT_TEXT = "退出驱动";
+
+// The tray menu with its two items; each action carries its command id as data.
+std::unique_ptr<QMenu> CreateTrayMenu();
+
+class TrayIcon;
+
+// Sends the window to the tray: icon added, window minimised, then hidden. When the desktop has
+// no tray the window stays minimised on the taskbar, so it can always be found again.
+void ShowInTray(TrayIcon& tray, QWidget& window);
+// Shows and restores the window; the icon goes unless a second start asked (it stays then).
+void ShowFromTray(TrayIcon& tray, QWidget& window, bool removeIcon);
+
+class TrayIcon : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TrayIcon(QObject* parent = nullptr);
+
+  // The menu shown on a right click; its actions' data are the command ids.
+  void setMenu(std::unique_ptr<QMenu> menu);
+  QMenu* menu() const { return menu_.get(); }
+
+  void add();
+  void remove();  // harmless when not shown
+  bool shown() const { return icon_.isVisible(); }
+  QSystemTrayIcon& icon() { return icon_; }
+
+ signals:
+  void showWindowRequested();  // double-click or the show command
+  void exitRequested();        // the exit command
+
+ private:
+  void onActivated(QSystemTrayIcon::ActivationReason reason);
+  void onCommand(QAction* action);
+
+  QSystemTrayIcon icon_;
+  std::unique_ptr<QMenu> menu_;
+};
+
+}  // namespace tamblo
