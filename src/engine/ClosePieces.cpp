@@ -1,0 +1,16 @@
+#include "engine/ClosePieces.h"
+
+#include "engine/ExecutorRules.h"
+#include "platform/session/PointerSpeedMapping.h"
+
+namespace tamblo {
+
+void ReleaseAltKeys(InputSynth& input) {
+  for (int i = 0; i < ALT_RELEASES_ON_CLOSE; ++i) input.key(VK_MENU, 0, KEYEVENTF_KEYUP);
+}
+
+void ResetPointerSpeed(PointerSpeed& pointerSpeed) {
+  if (pointerSpeed.get()) pointerSpeed.set(NEUTRAL_POINTER_SPEED);
+}
+
+}  // namespace tamblo
