@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,6 @@
 
 namespace tamblo {
 namespace {
-
-QApplication& App() {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QTemporaryDir runtime;
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-  }
-  static int argc = 1;
-  static char name[] = "advanced_page_tests";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: QtTest's input devices go away at exit before a static application would.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class RecordingUi : public Ui {
  public:
@@ -89,12 +73,7 @@ MacroRecord Macro(const char16_t* name, std::vector<Step> steps, uint8_t repeatM
 
 // The editor on a bare window, with three macros: "ab" (press and release A), "keys" (RETURN
 // without a mark, then an unrecordable key), "empty" (no steps, counted 5 times).
-class WithApp : public ::testing::Test {
- protected:
-  WithApp() { App(); }  // before the fixture's widgets
-};
-
-class EditorPage : public WithApp {
+class EditorPage : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
