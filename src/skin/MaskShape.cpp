@@ -17,7 +17,12 @@ bool IsLight(uint32_t argb) {
                       static_cast<int>(argb & 0xFF));
 }
 
-void RowRuns(const uint32_t* row, int32_t width, std::vector<Run>& runs) {
+bool IsLight(uint8_t gray) {
+  return IsLightPixel(gray, gray, gray);
+}
+
+template <typename Pixel>
+void RowRuns(const Pixel* row, int32_t width, std::vector<Run>& runs) {
   runs.clear();
   int32_t x = 0;
   while (x < width) {
@@ -34,11 +39,20 @@ void RowRuns(const uint32_t* row, int32_t width, std::vector<Run>& runs) {
   }
 }
 
+void RowRuns(const MaskPixels& mask, int32_t y, std::vector<Run>& runs) {
+  const uint8_t* line = mask.bytes + static_cast<std::ptrdiff_t>(y) * mask.bytesPerLine;
+  if (mask.format == MaskFormat::Gray8) {
+    RowRuns(line, mask.width, runs);
+  } else {
+    RowRuns(reinterpret_cast<const uint32_t*>(line), mask.width, runs);
+  }
+}
+
 }  // namespace
 
 std::vector<PixelRect> ShapeFromMask(const MaskPixels& mask) {
   std::vector<PixelRect> rects;
-  if (mask.width <= 0 || mask.height <= 0 || mask.pixels == nullptr) {
+  if (mask.width <= 0 || mask.height <= 0 || mask.bytes == nullptr) {
     return rects;
   }
   std::vector<Run> band;  // runs of the open band
@@ -50,7 +64,7 @@ std::vector<PixelRect> ShapeFromMask(const MaskPixels& mask) {
     }
   };
   for (int32_t y = 0; y < mask.height; ++y) {
-    RowRuns(mask.pixels + static_cast<std::ptrdiff_t>(y) * mask.pixelsPerLine, mask.width, row);
+    RowRuns(mask, y, row);
     if (row != band) {
       closeBand(y);
       band.swap(row);

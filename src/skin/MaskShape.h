@@ -23,12 +23,18 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// A read-only view of 0xAARRGGBB pixels, row by row (alpha is ignored).
+enum class MaskFormat {
+  Argb32,  // 0xAARRGGBB words (alpha ignored)
+  Gray8,   // one byte per pixel, red = green = blue
+};
+
+// A read-only view of a mask's pixels, row by row.
 struct MaskPixels {
   int32_t width = 0;
   int32_t height = 0;
-  const uint32_t* pixels = nullptr;
-  int32_t pixelsPerLine = 0;  // distance between the starts of two rows
+  const uint8_t* bytes = nullptr;
+  int32_t bytesPerLine = 0;  // distance between the starts of two rows
+  MaskFormat format = MaskFormat::Argb32;
 };
 
 // The non-light pixels as rectangles in y-x banded order: each band is a run of rows with the same

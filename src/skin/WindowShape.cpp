@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "skin/SkinFiles.h"
 #include "skin/SkinImage.h"
@@ -49,13 +51,34 @@ WindowShape ShapeFromImage(const QImage& mask) {
   if (mask.isNull()) {
     return shape;
   }
-  const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
-  const MaskPixels pixels{rgb.width(), rgb.height(), reinterpret_cast<const uint32_t*>(rgb.constBits()),
-                          static_cast<int32_t>(rgb.bytesPerLine() / sizeof(uint32_t))};
   shape.loaded = true;
-  shape.width = rgb.width();
-  shape.height = rgb.height();
-  shape.region = ToQRegion(ShapeFromMask(pixels));
+  shape.width = mask.width();
+  shape.height = mask.height();
+  const MaskPixels direct{
+      mask.width(), mask.height(), mask.constBits(), static_cast<int32_t>(mask.bytesPerLine()),
+      mask.format() == QImage::Format_Grayscale8 ? MaskFormat::Gray8 : MaskFormat::Argb32};
+  switch (mask.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_Grayscale8:  // read in place
+      shape.region = ToQRegion(ShapeFromMask(direct));
+      return shape;
+    default:
+      break;
+  }
+  // Other formats (an indexed BMP, 24-bit pixels) are unpacked here, one pixel at a time:
+  // QImage::convertToFormat would hand large pictures to worker threads.
+  std::vector<uint32_t> pixels(static_cast<size_t>(mask.width()) * static_cast<size_t>(mask.height()));
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = 0; x < mask.width(); ++x) {
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(mask.width()) + static_cast<size_t>(x)] =
+          mask.pixel(x, y);
+    }
+  }
+  shape.region = ToQRegion(
+      ShapeFromMask(MaskPixels{mask.width(), mask.height(), reinterpret_cast<const uint8_t*>(pixels.data()),
+                               static_cast<int32_t>(mask.width() * sizeof(uint32_t))}));
   return shape;
 }
 

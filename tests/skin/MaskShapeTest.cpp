@@ -82,6 +82,11 @@ TEST(MaskShapeTest, RandomMasksMatchThePixelByPixelReference) {
       ExpectSamePixels(runs, reference);
       EXPECT_EQ(runs, reference) << "not the region QRegion itself would build, " << size.width() << "x"
                                  << size.height();
+      // Pictures not stored as 32-bit pixels are unpacked first; the result is the same.
+      ExpectSamePixels(RunRegion(mask.convertToFormat(QImage::Format_RGB888)), reference);
+      if (block > 1) {  // gray blocks: the same picture one byte per pixel
+        EXPECT_EQ(RunRegion(mask.convertToFormat(QImage::Format_Grayscale8)), reference);
+      }
     }
   }
 }
@@ -100,11 +105,16 @@ TEST(MaskShapeTest, RectanglesAreBandedAndNeverOverlap) {
     padded.insert(padded.end(), pixels.begin() + 4 * y, pixels.begin() + 4 * y + 4);
     padded.push_back(0xFF000000);
   }
-  const std::vector<PixelRect> rects = ShapeFromMask(MaskPixels{4, 4, padded.data(), 5});
-  EXPECT_EQ(rects,
-            (std::vector<PixelRect>{{0, 0, 1, 2}, {2, 0, 3, 2}, {2, 2, 4, 3}, {0, 3, 1, 4}, {2, 3, 3, 4}}));
-  EXPECT_TRUE(ShapeFromMask(MaskPixels{0, 4, padded.data(), 5}).empty());
-  EXPECT_TRUE(ShapeFromMask(MaskPixels{4, 4, nullptr, 5}).empty());
+  const std::vector<PixelRect> expected = {
+      {0, 0, 1, 2}, {2, 0, 3, 2}, {2, 2, 4, 3}, {0, 3, 1, 4}, {2, 3, 3, 4}};
+  const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
+  EXPECT_EQ(ShapeFromMask(MaskPixels{4, 4, bytes, 5 * 4}), expected);
+  // The same mask one byte per pixel.
+  std::vector<uint8_t> gray;
+  for (uint32_t pixel : padded) gray.push_back(static_cast<uint8_t>(pixel & 0xFF));
+  EXPECT_EQ(ShapeFromMask(MaskPixels{4, 4, gray.data(), 5, MaskFormat::Gray8}), expected);
+  EXPECT_TRUE(ShapeFromMask(MaskPixels{0, 4, bytes, 5 * 4}).empty());
+  EXPECT_TRUE(ShapeFromMask(MaskPixels{4, 4, nullptr, 5 * 4}).empty());
 }
 
 TEST(WindowShapeTest, MissingOrBrokenMaskGivesNoShapeAndNoSize) {

@@ -11,11 +11,10 @@
 namespace tamblo::test {
 
 inline QRegion PixelByPixelRegion(const QImage& mask) {
-  const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
-  QRegion region(0, 0, rgb.width(), rgb.height());
-  for (int x = 0; x < rgb.width(); ++x) {
-    for (int y = 0; y < rgb.height(); ++y) {
-      const QRgb pixel = rgb.pixel(x, y);
+  QRegion region(0, 0, mask.width(), mask.height());
+  for (int x = 0; x < mask.width(); ++x) {
+    for (int y = 0; y < mask.height(); ++y) {
+      const QRgb pixel = mask.pixel(x, y);
       if (IsLightPixel(qRed(pixel), qGreen(pixel), qBlue(pixel))) {
         region ^= QRegion(x, y, 1, 1);
       }

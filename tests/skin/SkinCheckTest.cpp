@@ -194,7 +194,7 @@ TEST_F(SkinCheckTest, ThePreviewShowsEachLedColour) {
   for (const Look& look :
        {Look{COLOR_OVER_BLUE, 220}, Look{COLOR_NORMAL_PINK, 330}, Look{COLOR_OVER_RED, 356},
         Look{COLOR_DOWN_PURPLE, 272}, Look{COLOR_NORMAL_GRAY, -1}}) {
-    const QImage image = LoadSkinImage(SKIN_DIR, look.file).convertToFormat(QImage::Format_RGB32);
+    const QImage image = LoadSkinImage(SKIN_DIR, look.file);
     long r = 0, g = 0, b = 0, lit = 0;
     for (int y = preview.top(); y <= preview.bottom(); ++y) {
       for (int x = preview.left(); x <= preview.right(); ++x) {
