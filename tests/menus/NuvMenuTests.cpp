@@ -27,10 +27,12 @@ QImage ShowAndGrab(
 }
 
 TEST(NuvMenu, TrayMenuItemsAreDrawnOurWay) {
-  auto tray = CNuvMenu::Load(TRAY_MENU_RESOURCE);
-  EXPECT_EQ(tray->entries().used().size(), 3u);
-  QMenu* shown = tray->popupMenu();
-  ASSERT_NE(shown, nullptr);
+  // As the tray icon takes it: the shown menu owns its tree.
+  std::unique_ptr<QMenu> tray = CreateOwnerDrawnMenu(TRAY_MENU_RESOURCE);
+  QMenu* shown = tray.get();
+  const auto* tree = shown->findChild<CNuvMenu*>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->entries().used().size(), 3u);
   const QList<QAction*> items = shown->actions();
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), QString("显示界面   "));

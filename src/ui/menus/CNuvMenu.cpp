@@ -61,4 +61,14 @@ int32_t CNuvMenu::track(QPoint screenPos) {
   return chosen ? chosen->data().toInt() : 0;
 }
 
+std::unique_ptr<QMenu> CreateOwnerDrawnMenu(int resourceId) {
+  std::unique_ptr<CNuvMenu> tree = CNuvMenu::Load(resourceId);
+  QMenu* shown = tree->popupMenu();
+  if (!shown) return std::make_unique<QMenu>();
+  // The shown menu becomes the owner: it keeps the tree that records its entries and draws it.
+  shown->setParent(nullptr, shown->windowFlags());
+  tree.release()->setParent(shown, Qt::Popup);
+  return std::unique_ptr<QMenu>(shown);
+}
+
 }  // namespace tamblo

@@ -2,10 +2,10 @@
 // A pop-up menu tree whose items the program measures and draws itself (NuvMenuStyle). The
 // tree's top item is the menu resource's title; its sub-menu is what the user sees.
 //
-//   auto tray = CNuvMenu::Load(TRAY_MENU_RESOURCE);
-//   trayIcon.setContextMenu(tray->popupMenu());          // commands: action->data().toInt()
+//   std::unique_ptr<QMenu> tray = CreateOwnerDrawnMenu(TRAY_MENU_RESOURCE);
+//   trayIcon.setContextMenu(tray.get());        // commands: action->data().toInt()
 //   auto steps = CNuvMenu::Load(STEP_CONTEXT_MENU_RESOURCE);
-//   int32_t command = steps->track(screenPos);            // 0 when dismissed
+//   int32_t command = steps->track(screenPos);  // 0 when dismissed
 
 #include <QMenu>
 #include <QPoint>
@@ -44,5 +44,9 @@ class CNuvMenu : public QMenu {
   MenuItemEntries entries_;
   NuvMenuStyle* style_;  // owned (child object); shared by every menu of the tree
 };
+
+// Sub-menu 0 of menu resource `id` as a menu of its own, owner-drawn, holding its tree (entries
+// and style) for as long as it lives. Its actions' data are the command ids.
+std::unique_ptr<QMenu> CreateOwnerDrawnMenu(int resourceId);
 
 }  // namespace tamblo
