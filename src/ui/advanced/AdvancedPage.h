@@ -46,17 +46,17 @@ struct AdvancedPageDeps {
   QWidget* window = nullptr;  // parent of the controls, owner of the dialogs and the step menu
   MacroStore& store;
   Ui& ui;  // repaints and message boxes
-  std::string exeDir;
-  std::string macroPath;
+  std::string exeDir{};
+  std::string macroPath{};
   std::array<ChildControlRect, CHILD_CONTROL_COUNT> childControlRects{};
   // The open or save dialog; empty when cancelled.
-  std::function<std::optional<std::string>(const FileDialogRequest&)> chooseFile;
+  std::function<std::optional<std::string>(const FileDialogRequest&)> chooseFile{};
   // Shows the step context menu at a screen point until it closes: the chosen command, 0 for none.
-  std::function<int32_t(QPoint screenPos)> showStepMenu;
+  std::function<int32_t(QPoint screenPos)> showStepMenu{};
   // The keyboard while recording; the X11 keyboard grab when empty.
-  std::unique_ptr<KeySource> keys;
+  std::unique_ptr<KeySource> keys{};
   // Monotonic milliseconds for the recorded delays; the steady clock when empty.
-  MacroRecorder::Clock clock;
+  MacroRecorder::Clock clock{};
 };
 
 class AdvancedPage : public QObject, public AdvancedPageHost {
