@@ -41,6 +41,17 @@ std::string findHidrawByUniq(std::string_view uniq) {
   return {};
 }
 
+std::string findInputByName(std::string_view name) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/sys/class/input", error)) {
+    const std::string sysname = entry.path().filename().string();
+    if (sysname.rfind("input", 0) == 0 &&
+        readTextFile(entry.path().string() + "/name") == std::string(name) + "\n")
+      return sysname;
+  }
+  return {};
+}
+
 std::string findEvdevNode(std::string_view sysname) {
   std::error_code error;
   const fs::path device = fs::path("/sys/class/input") / sysname;

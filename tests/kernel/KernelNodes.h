@@ -33,6 +33,8 @@ std::vector<uint8_t> readBinaryFile(const std::string& path);
 
 // "/dev/hidrawN" of the HID device whose HID_UNIQ is `uniq`, or "" when there is none (yet).
 std::string findHidrawByUniq(std::string_view uniq);
+// The sysname ("input3") of the input device with this name, or "" when there is none (yet).
+std::string findInputByName(std::string_view name);
 // "/dev/input/eventN" of the input device `sysname` ("input3"), or "" until both it and its node exist.
 std::string findEvdevNode(std::string_view sysname);
 

@@ -1,6 +1,7 @@
 #pragma once
-// The window and the desktop pointer as the headless device stack in the VM sees them: no window,
-// no X server. The window's part is recorded, so a check can ask what the logic asked of it.
+// The window, the desktop and the rest of the program as the headless device stack in the VM sees
+// them: no window, no X server, no programs to start. Calls are counted, so a check can ask what the
+// logic asked for.
 
 #include <atomic>
 #include <mutex>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ExecutorHost.h"
 #include "platform/PointerSpeed.h"
 #include "platform/Ui.h"
+#include "platform/session/SessionActions.h"
 
 namespace tamblo::vmtest {
 
@@ -42,6 +45,24 @@ class NoPointerSpeed : public PointerSpeed {
  public:
   std::optional<int> get() override { return std::nullopt; }
   void set(int) override {}
+};
+
+class CountingSession : public SessionActions {
+ public:
+  void openComputerFolder() override { ++calls; }
+  void lockWorkstation() override { ++calls; }
+  void startCalculator() override { ++calls; }
+  void startCommandWindow() override { ++calls; }
+  std::atomic<int> calls{0};
+};
+
+class CountingHost : public ExecutorHost {
+ public:
+  void sendDpiReport(int) override { ++calls; }
+  void repaint() override { ++calls; }
+  void saveDpiLevel(int) override { ++calls; }
+  void nextConfig() override { ++calls; }
+  std::atomic<int> calls{0};
 };
 
 }  // namespace tamblo::vmtest
