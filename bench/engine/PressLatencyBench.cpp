@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -226,7 +227,13 @@ double Percentile(std::vector<double> values, double fraction) {
 void PressToFirstEvent(benchmark::State& state) {
   Rig rig(state.range(0) == 1);
   std::vector<double> micros;
+  // Presses come at any moment of a polling period, not just after the last action ended.
+  std::mt19937 random(4);
+  std::uniform_int_distribution<int> pauseUs(0, 3000);
   for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(random)));
+    state.ResumeTiming();
     int64_t ns = rig.pressOnce();
     micros.push_back(static_cast<double>(ns) / 1000.0);
     state.SetIterationTime(static_cast<double>(ns) / 1e9);
