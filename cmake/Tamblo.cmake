@@ -21,13 +21,14 @@ function(tamblo_gtest name)
   target_compile_definitions(${name} PRIVATE
     TAMBLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAMBLO_BIN_DIR="${TAMBLO_BIN_DIR}")
   if(ARG_XVFB)
+    # Discovery only lists names; each listed test then runs under a private X server.
+    # The emulator must be set before gtest_discover_tests reads it.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh)
     gtest_discover_tests(${name}
       TEST_PREFIX "${name}."
       TEST_LIST ${name}_TESTS
       PROPERTIES TIMEOUT 120 LABELS xvfb
       DISCOVERY_TIMEOUT 60)
-    # Discovery only lists names; each listed test then runs under a private X server.
-    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh)
   else()
     gtest_discover_tests(${name} TEST_PREFIX "${name}." PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
   endif()

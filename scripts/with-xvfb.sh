@@ -7,13 +7,20 @@ runtime=$(mktemp -d "${TMPDIR:-/tmp}/tamblo-xvfb.XXXXXX")
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}"
 
-exec {fd}<> <(:)
+# Xvfb writes the display number, then a newline, to this file once it accepts clients.
+exec {fd}>"$runtime/display"
 Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
+exec {fd}>&-
 display=""
-for _ in $(seq 1 100); do
-  if read -r -t 0.1 -u "$fd" display && [[ -n "$display" ]]; then break; fi
+for _ in $(seq 1 200); do
+  # read succeeds only once the newline is there, so a half-written number is never taken.
+  if read -r line <"$runtime/display" 2>/dev/null && [[ "$line" =~ ^[0-9]+$ ]]; then
+    display=$line
+    break
+  fi
   kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.05
 done
 if [[ -z "$display" ]]; then
   echo "with-xvfb: Xvfb did not start" >&2
