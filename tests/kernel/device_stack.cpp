@@ -232,6 +232,21 @@ void checkRemoval(Checks& checks, Stack& stack, SimChild& sim) {
   checks.check(stack.ui.ends == 1 && !stack.link.deviceConnected, "the removal ends the program");
 }
 
+// plug re-creates the device and quit destroys it, each seen by the monitor.
+void checkReplug(Checks& checks, Stack& stack, SimChild& sim) {
+  sim.send("plug");
+  const std::string attached = sim.nextLine(kLimit);
+  const auto arrivals = waitForChanges(stack.monitor, kLimit);
+  checks.check(attached == "attached" && isArrivalOfHidraw(arrivals), "ostrel-sim plugs the mouse in again",
+               attached);
+  sim.send("quit");
+  const std::string detached = sim.nextLine(kLimit);
+  const auto removals = waitForChanges(stack.monitor, kLimit);
+  checks.check(detached == "detached" && removals.size() == 1 &&
+                   removals[0].event == HidDeviceChange::Event::RemoveComplete,
+               "quitting ostrel-sim removes its mouse", detached);
+}
+
 // A mouse of our own, so the moment its input report goes to the kernel is known exactly.
 void measureLatency(Checks& checks, Stack& stack, int evdev) {
   UhidDevice mouse;
@@ -304,7 +319,7 @@ int main(int argc, char** argv) {
   stack.reader.start();
   checkCopyButton(checks, stack, sim, evdev);
   checkRemoval(checks, stack, sim);
-  sim.send("quit");
+  checkReplug(checks, stack, sim);
   measureLatency(checks, stack, evdev);
 
   stack.executor.stop();
