@@ -1,6 +1,8 @@
 #include "app/CTambloApp.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QThread>
 #include <cstdio>
 #include <thread>
@@ -11,6 +13,10 @@
 #include "skin/SkinFiles.h"
 #include "skin/SkinImage.h"
 #include "skin/WindowShape.h"
+#include "ui/advanced/AdvancedPage.h"
+#include "ui/advanced/CEditableListBox.h"
+#include "ui/menus/CNuvMenu.h"
+#include "ui/menus/MenuResources.h"
 
 namespace tamblo {
 namespace {
@@ -34,6 +40,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
       *link_, settings, runState, ui_, pointerSpeed_, paths.configPath, [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
+  executor_ = std::make_unique<ExecutorThread>(
+      ExecutorServices{*input_.synth, session_, *this, settings, macros, handOff, sleeper_});
 
   ui_.setHandlers({[this](bool) {
                      if (dlg_) dlg_->update();
@@ -43,6 +51,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                   [this] {
                     ResetMacros(macros, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath,
                                 [this](std::string_view text) { ui_.message(text); });
+                    if (advancedPage_ && interaction.currentPage == PAGE_ADVANCED)
+                      advancedPage_->refreshMacroList();
                     ui_.repaint(true);
                   },
                   [this]() -> QWidget* { return dlg_.get(); }});
@@ -69,6 +79,9 @@ int CTambloApp::run() {
     loopRunning_ = false;
   }
   stopWorkers();
+  advancedPage_.reset();
+  popups_.reset();
+  stepMenu_.reset();
   dlg_.reset();
   return 0;
 }
@@ -82,6 +95,7 @@ void CTambloApp::clearHandOff() {
 
 void CTambloApp::startWorkers() {
   reader_->start();
+  executor_->start();
   // The blink ends at once while driverRunning is still 1; the window runs it once it exists.
   runState.blinkThreadRunning = 1;
   blinkPending_ = true;
@@ -126,6 +140,22 @@ void CTambloApp::shapeMainWindow() {
   connect(dlg_.get(), &CTambloDlg::closeRequested, this, [this] { closeProcedure(); });
   connect(dlg_.get(), &CTambloDlg::showInTrayRequested, this, [this] { showInTray(); });
   ui_.setMessageOwner(dlg_.get());
+  popups_ =
+      std::make_unique<PopupMenus>(PopupMenuServices{settings, macros, layout, paths.skinDir}, dlg_.get());
+  dlg_->setFunctionMenuHost(popups_.get());
+  stepMenu_ = CNuvMenu::Load(STEP_CONTEXT_MENU_RESOURCE, dlg_.get());
+  AdvancedPageDeps page{dlg_.get(),
+                        macros,
+                        ui_,
+                        paths.exeDir,
+                        paths.macroPath,
+                        layout.childControlRects,
+                        [this](const FileDialogRequest& request) { return profiles_.chooseFile(request); },
+                        [this](QPoint at) { return stepMenu_->track(at); },
+                        nullptr,
+                        nullptr};
+  advancedPage_ = std::make_unique<AdvancedPage>(std::move(page));
+  dlg_->setAdvancedPageHost(advancedPage_.get());
   if (blinkPending_) {
     blinkPending_ = false;
     dlg_->startPromptBlink();
@@ -138,6 +168,10 @@ void CTambloApp::loadMacros() {
 
 void CTambloApp::prepareMenus() {
   interaction.functionMenuOpen = false;
+  if (advancedPage_) advancedPage_->ResetSelectedRow();
+  std::unique_ptr<CNuvMenu> trayMenu = CNuvMenu::Load(TRAY_MENU_RESOURCE);
+  QMenu* shown = trayMenu->popupMenu();
+  if (shown) tray_.setMenu(std::move(trayMenu), shown);
   // Power events and device changes reach the window from here on.
   power_ = std::make_unique<PowerEvents>();
   connect(power_.get(), &PowerEvents::powerEvent, this, [this] { protocol_->ApplySettings(); });
@@ -164,6 +198,14 @@ void CTambloApp::pause(std::chrono::milliseconds duration) {
 
 void CTambloApp::applySettings() {
   protocol_->ApplySettings();
+}
+
+void CTambloApp::saveDpiLevel(int config) {
+  SaveDpiLevel(settings, paths.configPath, config);
+}
+
+void CTambloApp::nextConfig() {
+  NextConfig(profiles_.context());
 }
 
 // --- the window's life ----------------------------------------------------------------------
@@ -217,8 +259,11 @@ void CTambloApp::destroyWindow() {
 }
 
 void CTambloApp::stopWorkers() {
+  // A worker waiting for a message box is released first, so every join returns.
   ui_.shutDown();
+  if (executor_) executor_->requestStop();
   if (reader_) reader_->stop();
+  if (executor_) executor_->stop();
   if (link_) link_->ReleaseHandles();
 }
 

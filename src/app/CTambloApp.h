@@ -17,6 +17,9 @@
 #include "device/FeatureProtocol.h"
 #include "device/HandOff.h"
 #include "device/InputReader.h"
+#include "engine/ExecutorHost.h"
+#include "engine/ExecutorThread.h"
+#include "engine/Sleeper.h"
 #include "macro/MacroStore.h"
 #include "platform/hid/HidBackend.h"
 #include "platform/input/InputBackend.h"
@@ -27,12 +30,16 @@
 #include "skin/SkinLayoutLoader.h"
 #include "ui/mainwindow/CTambloDlg.h"
 #include "ui/mainwindow/InteractionState.h"
+#include "ui/menus/CNuvMenu.h"
+#include "ui/menus/PopupMenus.h"
 
 namespace tamblo {
 
+class AdvancedPage;
+
 inline constexpr const char* MOUSE_NAME = "Ostrel";
 
-class CTambloApp : public QObject, private StartupSteps {
+class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   Q_OBJECT
 
  public:
@@ -74,6 +81,12 @@ class CTambloApp : public QObject, private StartupSteps {
   void pause(std::chrono::milliseconds duration) override;
   void applySettings() override;
 
+  // ExecutorHost (executor thread)
+  void sendDpiReport(int level) override { protocol_->SendDpiReport(level); }
+  void repaint() override { ui_.repaint(true); }
+  void saveDpiLevel(int config) override;
+  void nextConfig() override;
+
   void closeProcedure();
   void endOnRemoval();
   void destroyWindow();
@@ -90,9 +103,14 @@ class CTambloApp : public QObject, private StartupSteps {
   DesktopSessionActions session_;
   std::unique_ptr<FeatureProtocol> protocol_;
   std::unique_ptr<InputReader> reader_;
+  MonotonicSleeper sleeper_;
+  std::unique_ptr<ExecutorThread> executor_;
   AppProfiles profiles_;
   std::unique_ptr<SkinLayoutLoader> skinLoader_;
   std::unique_ptr<CTambloDlg> dlg_;
+  std::unique_ptr<PopupMenus> popups_;  // the function menu and the warning dialog
+  std::unique_ptr<CNuvMenu> stepMenu_;
+  std::unique_ptr<AdvancedPage> advancedPage_;  // the macro editor
   TrayIcon tray_;
   std::unique_ptr<PowerEvents> power_;
   std::unique_ptr<QSocketNotifier> deviceNotifier_;

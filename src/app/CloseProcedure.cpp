@@ -1,12 +1,14 @@
 #include "app/CloseProcedure.h"
 
+#include "engine/ClosePieces.h"
+
 namespace tamblo {
 
 void RunCloseProcedure(const CloseSteps& steps) {
-  for (int i = 0; i < ALT_RELEASES; ++i) steps.input.key(VK_MENU, 0, KEYEVENTF_KEYUP);
+  ReleaseAltKeys(steps.input);
   steps.removeTrayIcon();
   if (steps.writeHandleOpened()) steps.sendCloseReport();
-  if (steps.pointerSpeed.get().has_value()) steps.pointerSpeed.set(CLOSING_POINTER_SPEED);
+  ResetPointerSpeed(steps.pointerSpeed);
   steps.destroyWindow();
 }
 

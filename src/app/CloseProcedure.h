@@ -10,9 +10,6 @@
 
 namespace tamblo {
 
-inline constexpr int ALT_RELEASES = 6;
-inline constexpr int CLOSING_POINTER_SPEED = 10;
-
 struct CloseSteps {
   InputSynth& input;
   PointerSpeed& pointerSpeed;

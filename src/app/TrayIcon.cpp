@@ -34,11 +34,13 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
   setMenu(CreateTrayMenu());
 }
 
-void TrayIcon::setMenu(std::unique_ptr<QMenu> menu) {
-  if (menu_) disconnect(menu_.get(), nullptr, this, nullptr);
+void TrayIcon::setMenu(std::unique_ptr<QMenu> menu, QMenu* shown) {
+  if (shown_) disconnect(shown_, nullptr, this, nullptr);
+  icon_.setContextMenu(nullptr);
   menu_ = std::move(menu);
-  connect(menu_.get(), &QMenu::triggered, this, &TrayIcon::onCommand);
-  icon_.setContextMenu(menu_.get());
+  shown_ = shown ? shown : menu_.get();
+  connect(shown_, &QMenu::triggered, this, &TrayIcon::onCommand);
+  icon_.setContextMenu(shown_);
 }
 
 void TrayIcon::add() {

@@ -33,9 +33,10 @@ class TrayIcon : public QObject {
  public:
   explicit TrayIcon(QObject* parent = nullptr);
 
-  // The menu shown on a right click; its actions' data are the command ids.
-  void setMenu(std::unique_ptr<QMenu> menu);
-  QMenu* menu() const { return menu_.get(); }
+  // The menu shown on a right click (`shown`, by default `menu` itself, which owns it); its
+  // actions' data are the command ids.
+  void setMenu(std::unique_ptr<QMenu> menu, QMenu* shown = nullptr);
+  QMenu* menu() const { return shown_; }
 
   void add();
   void remove();  // harmless when not shown
@@ -52,6 +53,7 @@ class TrayIcon : public QObject {
 
   QSystemTrayIcon icon_;
   std::unique_ptr<QMenu> menu_;
+  QMenu* shown_ = nullptr;
 };
 
 }  // namespace tamblo

@@ -144,6 +144,14 @@ TEST_F(MainWindowWidgetTest, PageSwitchesCreateAndDestroyChildControls) {
   EXPECT_EQ(edits[0]->palette().color(QPalette::Base), QColor(Qt::black));
   EXPECT_EQ(edits[0]->palette().color(QPalette::Text), QColor(Qt::white));
   EXPECT_EQ(QFontInfo(edits[0]->font()).pointSize(), SONG_FONT_POINTS);
+  edits[0]->setText("宏");
+  edits[0]->setEnabled(false);
+  QImage shot = dlg.grab().toImage();
+  for (QWidget* c : std::vector<QWidget*>{edits[0], edits[1]}) {
+    const QColor corner = shot.pixelColor(c->geometry().topLeft() + QPoint(4, 4));
+    EXPECT_LT(corner.lightness(), 60)
+        << "child controls are drawn on black, not " << corner.name().toStdString();
+  }
 
   Click(Centre(files.layout.mainRegions, REGION_TAB_COLOR));
   EXPECT_EQ(interaction.currentPage, PAGE_COLOR);

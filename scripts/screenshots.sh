@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Screenshots of the program, with the simulated mouse, on a private X server.
+# Usage: scripts/screenshots.sh OUT_DIR [BUILD_DIR]
+# Writes into OUT_DIR: main-prompt.png (waiting for the run click), main-running.png,
+# function-menu.png (a slot's menu with a sub-menu), warning.png, advanced.png, colour.png.
+# The build tree is left alone: the program runs from a copy in a temporary folder.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:?usage: scripts/screenshots.sh OUT_DIR [BUILD_DIR]}
+build=${2:-$here/../build}
+
+if [[ -z "${TAMBLO_SCREENSHOTS_INNER:-}" ]]; then
+  mkdir -p "$out"
+  out=$(cd "$out" && pwd)
+  build=$(cd "$build" && pwd)
+  TAMBLO_SCREENSHOTS_INNER=1 exec "$here/with-xvfb.sh" "$0" "$out" "$build"
+fi
+
+bin="$build/bin"
+xdesk="$build/tests/e2e/tamblo-xdesk"
+for tool in "$bin/tamblo" "$bin/ostrel-sim" "$xdesk"; do
+  [[ -x "$tool" ]] || { echo "screenshots: $tool is not built (run make build)" >&2; exit 1; }
+done
+command -v import >/dev/null || { echo "screenshots: ImageMagick's import is missing" >&2; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tamblo-shots.XXXXXX")
+sim_pid="" tamblo_pid=""
+cleanup() {
+  [[ -n "$sim_pid" ]] && { echo quit >&3 || true; } 2>/dev/null
+  [[ -n "$tamblo_pid" ]] && kill "$tamblo_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private installation: the program keeps its files beside itself.
+install -m 755 "$bin/tamblo" "$work/tamblo"
+cp -r "$bin/skins" "$work/skins"
+cp "$bin/config.ini" "$work/config.ini"
+cp "$bin/skins/defMacro.dat" "$work/Macro.dat"
+mkdir -m 700 "$work/runtime" "$work/sim"
+export XDG_RUNTIME_DIR="$work/runtime" TAMBLO_SIM_DIR="$work/sim"
+
+mkfifo "$work/sim-commands"
+"$bin/ostrel-sim" --dir "$work/sim" <"$work/sim-commands" >"$work/sim.log" 2>&1 &
+sim_pid=$!
+exec 3>"$work/sim-commands"
+for _ in $(seq 50); do grep -q attached "$work/sim.log" && break; sleep 0.1; done
+
+"$work/tamblo" >"$work/tamblo.log" 2>&1 &
+tamblo_pid=$!
+title="Ostrel游戏鼠驱动"
+geometry=""
+for _ in $(seq 100); do geometry=$("$xdesk" find "$title" || true); [[ -n "$geometry" ]] && break; sleep 0.1; done
+[[ -n "$geometry" ]] || { echo "screenshots: the window did not appear" >&2; cat "$work/tamblo.log" >&2; exit 1; }
+read -r wx wy ww wh <<<"$geometry"
+
+# Centre of region N of a layout file's BUTTONPOS section, in window coordinates.
+centre() {
+  awk -F'[=,]' -v key="$2" '/^\[/{inside=($0=="[BUTTONPOS]")} inside && $1==key {print int($3+$5/2), int($4+$6/2); exit}' \
+    "$work/skins/$1"
+}
+click() {  # click FILE REGION [DX DY]: region of the main window's layout
+  local x y
+  read -r x y <<<"$(centre "$1" "$2")"
+  "$xdesk" click $((wx + x + ${3:-0})) $((wy + y + ${4:-0}))
+}
+hover() {
+  local x y
+  read -r x y <<<"$(centre "$1" "$2")"
+  "$xdesk" move $((wx + x)) $((wy + y))
+}
+# The window and a margin around it, so its shape shows against the black screen.
+shot() {
+  local margin=16
+  import -window root -crop "$((ww + 2 * margin))x$((wh + 2 * margin))+$((wx - margin < 0 ? 0 : wx - margin))+$((wy - margin < 0 ? 0 : wy - margin))" +repage "$out/$1"
+  echo "screenshots: $out/$1"
+}
+shot_area() {  # shot_area NAME WIDTH HEIGHT: from the window's corner, to include popups
+  import -window root -crop "${2}x${3}+${wx}+${wy}" +repage "$out/$1"
+  echo "screenshots: $out/$1"
+}
+
+"$xdesk" move $((wx + ww + 50)) $((wy + wh + 50))
+sleep 1.2
+shot main-prompt.png
+echo release >&3  # the run click
+sleep 1
+shot main-running.png
+
+# Button 2's slot opens its function menu (button 1 keeps the left click); row 7 opens a sub-menu.
+click skin_main.ini 18
+sleep 0.5
+read -r sx sy <<<"$(centre skin_main.ini 18)"
+slot_bottom=$(awk -F'[=,]' '/^18=/{print $4+$6; exit}' "$work/skins/skin_main.ini")
+slot_left=$(awk -F'[=,]' '/^18=/{print $3; exit}' "$work/skins/skin_main.ini")
+menu_row=$(identify -format '%h' "$work/skins/menu_mask.jpg")
+menu_row=$((menu_row / 10))
+"$xdesk" move $((wx + slot_left + 40)) $((wy + slot_bottom + menu_row * 6 + menu_row / 2))
+sleep 0.8
+shot_area function-menu.png 1100 $((wh + 200))
+click skin_main.ini 23 0 0  # a press elsewhere on the main page closes the menu
+sleep 0.5
+
+# Button 1's slot holds the only left click: the warning comes first.
+click skin_main.ini 17
+sleep 0.8
+shot_area warning.png "$ww" "$wh"
+warning_x=$((wx + $(awk -F'[=,]' '/^17=/{print $3; exit}' "$work/skins/skin_main.ini")))
+warning_y=$((wy + $(awk -F'[=,]' '/^17=/{print $4+$6; exit}' "$work/skins/skin_main.ini")))
+read -r cx cy <<<"$(centre LBWarning.ini 1)"
+"$xdesk" click $((warning_x + cx)) $((warning_y + cy))  # cancel
+sleep 0.5
+
+click skin_main.ini 10
+sleep 1
+shot advanced.png
+click skin_main.ini 11
+sleep 1.5
+shot colour.png
+click skin_main.ini 9
+sleep 0.5

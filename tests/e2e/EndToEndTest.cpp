@@ -1,0 +1,251 @@
+// The real tamblo binary with the simulated mouse, on a private X server.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <unistd.h>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "e2e/XDesk.h"
+
+namespace tamblo::e2e {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+const QString BIN_DIR = QStringLiteral(TAMBLO_BIN_DIR);
+constexpr int STARTUP_TIMEOUT_MS = 30000;
+constexpr int QUIET_MS = 1500;  // how long a key that should not come is waited for
+
+// Button 6 copies (Ctrl+C), so the mouse hands it back to the program.
+constexpr const char* CONFIG = R"([Init]
+CurConfig=1
+
+[Config1]
+K1=1
+K2=2
+K3=3
+K4=5
+K5=4
+K6=31
+DPI_LEVEL=0
+WHEEL_STATUS=0
+MACRO_MODE2=0
+DPI_SET1=1
+DPI_SET_EN1=1
+DPI_SET2=2
+DPI_SET_EN2=1
+DPI_SET3=4
+DPI_SET_EN3=1
+DPI_SET4=0
+DPI_SET_EN4=1
+LED_STATUS=0
+DPI_SPEED=10
+)";
+
+bool CopyTree(const QString& from, const QString& to) {
+  QDir source(from);
+  if (!QDir().mkpath(to)) return false;
+  for (const QString& name : source.entryList(QDir::Files)) {
+    if (!QFile::copy(from + "/" + name, to + "/" + name)) return false;
+  }
+  return true;
+}
+
+// A portable installation of the build's program in a folder of its own, with our config.ini.
+class Installation {
+ public:
+  Installation() {
+    const QString dir = root.path();
+    ok = QFile::copy(BIN_DIR + "/tamblo", dir + "/tamblo") &&
+         QFile::setPermissions(dir + "/tamblo", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+         CopyTree(BIN_DIR + "/skins", dir + "/skins") &&
+         QFile::copy(BIN_DIR + "/skins/defMacro.dat", dir + "/Macro.dat");
+    QFile config(dir + "/config.ini");
+    ok = ok && config.open(QIODevice::WriteOnly) && config.write(CONFIG) > 0;
+    QDir().mkpath(dir + "/runtime");
+    QFile::setPermissions(dir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(dir + "/sim");
+  }
+  QString path(const QString& name) const { return root.path() + "/" + name; }
+
+  QTemporaryDir root;
+  bool ok = false;
+};
+
+class Process {
+ public:
+  explicit Process(const Installation& install) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAMBLO_SIM_DIR", install.path("sim"));
+    env.insert("XDG_RUNTIME_DIR", install.path("runtime"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  }
+  QProcess process;
+};
+
+class Simulator : public Process {
+ public:
+  explicit Simulator(const Installation& install) : Process(install) {
+    process.start(BIN_DIR + "/ostrel-sim", {"--dir", install.path("sim")});
+  }
+  ~Simulator() {
+    if (process.state() == QProcess::NotRunning) return;
+    send("quit");
+    if (!process.waitForFinished(5000)) process.kill();
+  }
+  void send(const std::string& command) {
+    process.write((command + "\n").c_str());
+    process.waitForBytesWritten(1000);
+  }
+  // The next line of the simulator's record, or "" after the timeout.
+  std::string line(int timeoutMs = STARTUP_TIMEOUT_MS) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!process.canReadLine()) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !process.waitForReadyRead(static_cast<int>(left.count()))) return "";
+    }
+    return QString::fromUtf8(process.readLine()).trimmed().toStdString();
+  }
+  // The lines arriving within waitMs.
+  std::vector<std::string> lines(int waitMs) {
+    std::vector<std::string> all;
+    for (std::string l = line(waitMs); !l.empty(); l = line(waitMs)) all.push_back(l);
+    return all;
+  }
+};
+
+class Driver : public Process {
+ public:
+  explicit Driver(const Installation& install) : Process(install) {
+    process.start(install.path("tamblo"), {});
+  }
+  ~Driver() {
+    if (process.state() == QProcess::NotRunning) return;
+    process.kill();
+    process.waitForFinished(5000);
+  }
+};
+
+std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeoutMs = STARTUP_TIMEOUT_MS) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (auto window = FindWindow(title)) return window;
+    QThread::msleep(100);
+  }
+  return std::nullopt;
+}
+
+const std::vector<std::string> START_REPORTS = {
+    "feature 07 10 01 01 00 00 00 00", "feature 07 10 02 02 00 00 00 00", "feature 07 10 03 03 00 00 00 00",
+    "feature 07 10 05 05 00 00 00 00", "feature 07 10 04 04 00 00 00 00", "feature 07 10 06 1f 00 00 00 00",
+    "feature 07 11 00 00 00 00 00 00", "feature 07 09 00 90 00 00 00 00"};
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server";
+    ASSERT_TRUE(QFile::exists(BIN_DIR + "/tamblo")) << "build the tamblo target";
+    ASSERT_TRUE(QFile::exists(BIN_DIR + "/ostrel-sim")) << "build the ostrel-sim target";
+    ASSERT_TRUE(install.ok);
+  }
+  void StartBoth() {
+    sim = std::make_unique<Simulator>(install);
+    ASSERT_TRUE(sim->process.waitForStarted(5000));
+    driver = std::make_unique<Driver>(install);
+    ASSERT_EQ(sim->line(), "attached");
+    std::vector<std::string> reports;
+    for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
+    ASSERT_EQ(reports, START_REPORTS) << "start-up applies the configuration";
+    ASSERT_TRUE(WaitForWindow("Ostrel游戏鼠驱动").has_value());
+  }
+
+  Installation install;
+  std::unique_ptr<Simulator> sim;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(EndToEndTest, RunClickThenAHandedBackButtonTypesItsShortcutAndUnplugEndsTheProgram) {
+  // With /dev/uinput usable the program types through the kernel, which a private X server
+  // does not read; the keys are then observable only in the kernel test VM.
+  const bool viaX = ::access("/dev/uinput", W_OK) != 0;
+  StartBoth();
+  KeyWatcher keys;
+  ASSERT_TRUE(keys.grabbed());
+
+  // The program waits for the run click: a press does nothing yet.
+  sim->send("press 6");
+  EXPECT_THAT(keys.take(QUIET_MS), Not(Contains("down c")));
+  sim->send("release");  // the run click
+
+  sim->send("press 6");
+  std::vector<std::string> typed;
+  for (int i = 0; i < 20 && std::count(typed.begin(), typed.end(), "up c") == 0; ++i) {
+    auto more = keys.take(500);
+    typed.insert(typed.end(), more.begin(), more.end());
+  }
+  sim->send("release");
+  if (viaX) {
+    EXPECT_THAT(typed, Contains("down Control_L"));
+    EXPECT_THAT(typed, Contains("down c"));
+    EXPECT_THAT(typed, Contains("up c"));
+  }
+
+  sim->send("unplug");
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS)) << "unplugging the mouse ends the program";
+  EXPECT_EQ(driver->process.exitCode(), 0);
+  for (const std::string& l : sim->lines(500)) EXPECT_EQ(l.rfind("feature 07 20", 0), std::string::npos) << l;
+}
+
+TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
+  StartBoth();
+  auto window = FindWindow("Ostrel游戏鼠驱动");
+  ASSERT_TRUE(window.has_value());
+  ASSERT_TRUE(CloseWindow(window->id));
+  EXPECT_EQ(sim->line(), "feature 07 20 00 00 00 00 00 00") << "the mouse is told the program ends";
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  EXPECT_EQ(driver->process.exitCode(), 0);
+}
+
+TEST_F(EndToEndTest, AbsentMouseIsReportedThenTheProgramEnds) {
+  QFile::remove(install.path("config.ini"));  // and the settings file is written all the same
+  driver = std::make_unique<Driver>(install);
+  auto box = WaitForWindow("tamblo");
+  ASSERT_TRUE(box.has_value()) << "the message carries the program's name as caption";
+  EXPECT_TRUE(driver->process.state() != QProcess::NotRunning);
+  ASSERT_TRUE(CloseWindow(box->id));
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  EXPECT_EQ(driver->process.exitCode(), 0);
+  EXPECT_TRUE(QFile::exists(install.path("config.ini")));
+}
+
+TEST_F(EndToEndTest, SecondStartShowsTheFirstAndEnds) {
+  StartBoth();
+  Driver second(install);
+  ASSERT_TRUE(second.process.waitForFinished(STARTUP_TIMEOUT_MS));
+  EXPECT_EQ(second.process.exitCode(), 0);
+  EXPECT_THAT(sim->lines(500), Not(Contains("feature 07 10 01 01 00 00 00 00")))
+      << "the second start sent nothing";
+  EXPECT_NE(driver->process.state(), QProcess::NotRunning);
+}
+
+}  // namespace
+}  // namespace tamblo::e2e
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
