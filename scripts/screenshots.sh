@@ -120,3 +120,27 @@ sleep 1.5
 shot colour.png
 click skin_main.ini 9
 sleep 0.5
+
+# Also written: function-submenu-hover.png and warning-hover.png, the popup menus in use: the
+# pointer on a sub-menu row (red, over picture), and on the warning's
+# cancel button.
+click skin_main.ini 18
+sleep 0.5
+"$xdesk" move $((wx + slot_left + 40)) $((wy + slot_bottom + menu_row * 7 + menu_row / 2))  # row 8
+sleep 0.5
+sub_row=$(identify -format '%h' "$work/skins/advanced menu_mask.jpg")
+sub_row=$((sub_row / 12))
+menu_width=$(identify -format '%w' "$work/skins/menu_mask.jpg")
+# Its six rows end level with row 8: the third starts two rows below the menu's top.
+"$xdesk" move $((wx + slot_left + menu_width + 40)) $((wy + slot_bottom + menu_row * 2 + sub_row * 2 + sub_row / 2))
+sleep 0.5
+shot_area function-submenu-hover.png 1100 $((wh + 200))
+click skin_main.ini 23  # closes the menu without choosing
+sleep 0.5
+click skin_main.ini 17
+sleep 0.8
+"$xdesk" move $((warning_x + cx)) $((warning_y + cy))
+sleep 0.5
+shot_area warning-hover.png "$ww" "$wh"
+"$xdesk" click $((warning_x + cx)) $((warning_y + cy))  # cancel
+sleep 0.5
