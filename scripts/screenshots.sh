@@ -144,3 +144,43 @@ sleep 0.5
 shot_area warning-hover.png "$ww" "$wh"
 "$xdesk" click $((warning_x + cx)) $((warning_y + cy))  # cancel
 sleep 0.5
+
+# The advanced page while a macro is recorded from the keyboard (keys typed on the X server while
+# the recorder holds it) and after, and the step list's menu open down to its third level.
+xkeys="$build/tests/keysource/tamblo-xkeys"
+if [[ -x "$xkeys" ]]; then
+  # X keycodes (evdev + 8): d e m o, left Shift, left Ctrl, a, h, i, Escape.
+  key_d=40 key_e=26 key_m=58 key_o=32 key_shift=50 key_ctrl=37 key_a=38 key_h=43 key_i=31 key_escape=9
+  field_centre() {  # FILE SECTION KEY: centre of a child-control record, in window coordinates
+    awk -F'[=,]' -v sec="[$2]" -v key="$3" '/^\[/{inside=($0==sec)} inside && $1==key {print int($3+$5/2), int($4+$6/2); exit}' \
+      "$work/skins/$1"
+  }
+  click skin_main.ini 10
+  sleep 1
+  read -r nx ny <<<"$(field_centre skin_advance.ini EDIT 4)"
+  "$xdesk" click $((wx + nx)) $((wy + ny))  # the name field
+  "$xkeys" down:$key_ctrl tap:$key_a up:$key_ctrl tap:$key_d tap:$key_e tap:$key_m tap:$key_o
+  click skin_advance.ini 2  # new macro "demo"
+  sleep 0.5
+  click skin_advance.ini 4  # record
+  sleep 0.5
+  "$xkeys" --gap 150 down:$key_shift tap:$key_h up:$key_shift tap:$key_i
+  sleep 0.3
+  shot advanced-recording.png
+  click skin_advance.ini 4  # stop
+  sleep 0.8
+  shot advanced-recorded.png
+
+  # Right-click the step list's first delay row, then point at "选项前添加    " and its "左键   ".
+  read -r lx ly <<<"$(awk -F'[=,]' '/^\[MACRODISPLAY\]/{inside=1} inside && $1=="2" {print $3, $4; exit}' "$work/skins/skin_advance.ini")"
+  row_x=$((wx + lx + 30)) row_y=$((wy + ly + 20))
+  "$xdesk" click "$row_x" "$row_y" right
+  sleep 0.6
+  "$xdesk" move $((row_x + 20)) $((row_y + 10))
+  sleep 0.8
+  "$xdesk" move $((row_x + 108)) $((row_y + 10))
+  sleep 0.8
+  shot_area advanced-step-menu.png "$((ww + 120))" "$wh"
+  "$xkeys" tap:$key_escape tap:$key_escape tap:$key_escape
+  sleep 0.3
+fi
