@@ -146,11 +146,13 @@ shot_area warning-hover.png "$ww" "$wh"
 sleep 0.5
 
 # The advanced page while a macro is recorded from the keyboard (keys typed on the X server while
-# the recorder holds it) and after, and the step list's menu open down to its third level.
+# the recorder holds it) and after, the step list's menu open down to its third level, and a delay
+# edited in place: advanced-recording, -recorded, -step-menu, -delay-edit, -delay-stored.png.
 xkeys="$build/tests/keysource/tamblo-xkeys"
 if [[ -x "$xkeys" ]]; then
-  # X keycodes (evdev + 8): d e m o, left Shift, left Ctrl, a, h, i, Escape.
+  # X keycodes (evdev + 8): d e m o, left Shift, left Ctrl, a, h, i, Escape, 5, 0, Return.
   key_d=40 key_e=26 key_m=58 key_o=32 key_shift=50 key_ctrl=37 key_a=38 key_h=43 key_i=31 key_escape=9
+  key_5=14 key_0=19 key_return=36
   field_centre() {  # FILE SECTION KEY: centre of a child-control record, in window coordinates
     awk -F'[=,]' -v sec="[$2]" -v key="$3" '/^\[/{inside=($0==sec)} inside && $1==key {print int($3+$5/2), int($4+$6/2); exit}' \
       "$work/skins/$1"
@@ -183,4 +185,16 @@ if [[ -x "$xkeys" ]]; then
   shot_area advanced-step-menu.png "$((ww + 120))" "$wh"
   "$xkeys" tap:$key_escape tap:$key_escape tap:$key_escape
   sleep 0.3
+
+  # "修改延迟" on the same row: the in-place editor over it, with the typed delay.
+  "$xdesk" click "$row_x" "$row_y" right
+  sleep 0.6
+  "$xdesk" click $((row_x + 30)) $((row_y + 50))
+  sleep 0.5
+  "$xkeys" tap:$key_5 tap:$key_0 tap:$key_0
+  sleep 0.3
+  shot advanced-delay-edit.png
+  "$xkeys" tap:$key_return
+  sleep 0.5
+  shot advanced-delay-stored.png
 fi
