@@ -71,8 +71,7 @@ int CTambloApp::run() {
     dlg_->show();
     if (!input_.unavailableMessage.empty()) {
       std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
-      QMetaObject::invokeMethod(
-          this, [this] { ui_.message(input_.unavailableMessage); }, Qt::QueuedConnection);
+      ui_.post([this] { ui_.message(input_.unavailableMessage); });
     }
     loopRunning_ = true;
     QApplication::exec();
@@ -215,18 +214,13 @@ void CTambloApp::onDeviceChanges() {
 }
 
 void CTambloApp::startPromptBlink() {
-  auto start = [this] {
+  ui_.onUiThread([this] {
     if (dlg_) {
       dlg_->startPromptBlink();
     } else {
       blinkPending_ = true;
     }
-  };
-  if (QThread::currentThread() == thread()) {
-    start();
-  } else {
-    QMetaObject::invokeMethod(this, start, Qt::QueuedConnection);
-  }
+  });
 }
 
 void CTambloApp::showInTray() {

@@ -13,22 +13,39 @@ void QtUi::setMessageOwner(QWidget* owner) {
   owner_ = owner;
 }
 
+void QtUi::post(std::function<void()> f) {
+  bool wake = false;
+  {
+    std::lock_guard lock(postedMutex_);
+    wake = posted_.empty();
+    posted_.push_back(std::move(f));
+  }
+  // Queued by name: Qt makes the event itself, and our queue carries the request.
+  if (wake) QMetaObject::invokeMethod(this, "runPosted", Qt::QueuedConnection);
+}
+
+void QtUi::runPosted() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(postedMutex_);
+    batch.swap(posted_);
+  }
+  for (auto& f : batch) f();
+}
+
 void QtUi::onUiThread(std::function<void()> f) {
   if (QThread::currentThread() == thread()) {
     f();
   } else {
-    QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+    post(std::move(f));
   }
 }
 
 void QtUi::repaint(bool eraseBackground) {
   if (shuttingDown_) return;
-  QMetaObject::invokeMethod(
-      this,
-      [this, eraseBackground] {
-        if (handlers_.repaint) handlers_.repaint(eraseBackground);
-      },
-      Qt::QueuedConnection);
+  post([this, eraseBackground] {
+    if (handlers_.repaint) handlers_.repaint(eraseBackground);
+  });
 }
 
 void QtUi::closeProgram() {
@@ -55,15 +72,12 @@ void QtUi::message(std::string_view text) {
     return;
   }
   auto done = std::make_shared<bool>(false);
-  QMetaObject::invokeMethod(
-      this,
-      [this, qtext, done] {
-        if (!shuttingDown_) showMessage(qtext);
-        std::lock_guard lock(mutex_);
-        *done = true;
-        answered_.notify_all();
-      },
-      Qt::QueuedConnection);
+  post([this, qtext, done] {
+    if (!shuttingDown_) showMessage(qtext);
+    std::lock_guard lock(mutex_);
+    *done = true;
+    answered_.notify_all();
+  });
   std::unique_lock lock(mutex_);
   answered_.wait(lock, [&] { return *done || shuttingDown_.load(); });
 }

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "platform/Ui.h"
 
@@ -41,10 +42,15 @@ class QtUi : public QObject, public Ui {
   void shutDown();
   bool shuttingDown() const { return shuttingDown_.load(); }
 
- private:
-  void showMessage(const QString& text);
+  // Runs f on the UI thread, later, from any thread. Requests pass through our own locked queue,
+  // so the hand-over is visible to ThreadSanitizer (Qt's event queue locks are not).
+  void post(std::function<void()> f);
   // Runs f on the UI thread: now when called there, else posted.
   void onUiThread(std::function<void()> f);
+
+ private:
+  Q_INVOKABLE void runPosted();
+  void showMessage(const QString& text);
 
   QString caption_;
   Handlers handlers_;
@@ -52,6 +58,8 @@ class QtUi : public QObject, public Ui {
   std::atomic<bool> shuttingDown_{false};
   std::mutex mutex_;
   std::condition_variable answered_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace tamblo

@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "e2e/XDesk.h"
+#include "ui/QtTsanSuppressions.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace tamblo::e2e {
 namespace {
@@ -76,6 +79,9 @@ class Installation {
     QDir().mkpath(dir + "/runtime");
     QFile::setPermissions(dir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkpath(dir + "/sim");
+    // A sanitizer build of the program needs the same allowances for Qt as the tests.
+    QFile suppressions(dir + "/tsan.supp");
+    ok = ok && suppressions.open(QIODevice::WriteOnly) && suppressions.write(test::QT_TSAN_SUPPRESSIONS) > 0;
   }
   QString path(const QString& name) const { return root.path() + "/" + name; }
 
@@ -89,6 +95,7 @@ class Process {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TAMBLO_SIM_DIR", install.path("sim"));
     env.insert("XDG_RUNTIME_DIR", install.path("runtime"));
+    env.insert("TSAN_OPTIONS", env.value("TSAN_OPTIONS") + " suppressions=" + install.path("tsan.supp"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   }

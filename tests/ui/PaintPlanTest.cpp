@@ -168,7 +168,8 @@ TEST_F(PaintPlanTest, TextCountsPerPage) {
   EXPECT_EQ(texts[16].text, "m16");
   EXPECT_EQ(texts[17].text, "c0");
   EXPECT_EQ(texts[27].text, "c10");
-  EXPECT_EQ(TextOf(Plan(), "c11"), nullptr);
+  const PaintPlan plan = Plan();
+  EXPECT_EQ(TextOf(plan, "c11"), nullptr);
 }
 
 TEST_F(PaintPlanTest, ColourPageDpiDisplay) {
@@ -254,7 +255,8 @@ TEST_F(PaintPlanTest, CentringTruncatesTowardZero) {
   // A 3-character label (21 px) in an 8-px region: (8 - 21) / 2 = -6, not -7.
   layout.mainRegions[REGION_SAVE].label = "abc";
   in.tables = layout.tables();
-  const TextOp* t = TextOf(Plan(), "abc");
+  const PaintPlan plan = Plan();
+  const TextOp* t = TextOf(plan, "abc");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->x, layout.mainRegions[REGION_SAVE].x - 6);
   EXPECT_EQ(t->y, layout.mainRegions[REGION_SAVE].y + 3);  // (20 - 13) / 2

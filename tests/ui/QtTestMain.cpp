@@ -5,7 +5,10 @@
 #include <QDir>
 #include <cstdlib>
 
+#include "ui/QtTsanSuppressions.h"
 #include "ui/mainwindow/Fonts.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
