@@ -19,7 +19,8 @@ struct ScreenPoint {
 
 struct InteractionState {
   int currentPage = PAGE_MAIN;
-  int32_t hoverMain = 0;
+  // No region until the pointer is seen: a first paint must not show the save region hovered.
+  int32_t hoverMain = NO_REGION;
   int32_t hoverColor = NO_REGION;
   int32_t hoverAdvanced = NO_REGION;
   std::array<int32_t, 3> hoverPrevious{NO_REGION, NO_REGION, NO_REGION};
