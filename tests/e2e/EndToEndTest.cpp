@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "e2e/XDesk.h"
-#include "ui/QtTsanSuppressions.h"
+#include "common/QtTsanSuppressions.h"
 
 TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 

@@ -45,11 +45,6 @@ class KeyCounter : public QObject {
 };
 
 TEST(RecordingUnderXTest, InjectedKeysBecomeStepsAndReachNoField) {
-#if defined(__SANITIZE_THREAD__)
-  // The test main keeps Qt off xcb under ThreadSanitizer (its event thread is not instrumented);
-  // the keyboard grab itself runs under ThreadSanitizer in keysource_tests.
-  GTEST_SKIP() << "needs Qt on xcb";
-#endif
   Display* injector = XOpenDisplay(nullptr);
   ASSERT_NE(injector, nullptr) << "needs an X display";
   auto key = [&](unsigned keycode, bool down) {
