@@ -35,10 +35,14 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$sim_dir/commands"
-"$bin/ostrel-sim" --dir "$sim_dir" <"$sim_dir/commands" > >(sed -u 's/^/[mouse] /') 2>&1 &
+"$bin/ostrel-sim" --dir "$sim_dir" <"$sim_dir/commands" > >(tee "$sim_dir/record" | sed -u 's/^/[mouse] /') 2>&1 &
 sim_pid=$!
 exec 3>"$sim_dir/commands"
-sleep 0.3
+# The driver looks for the mouse once, at start: wait until the simulated one is plugged in.
+for _ in $(seq 1 100); do
+  grep -qx attached "$sim_dir/record" 2>/dev/null && break
+  sleep 0.05
+done
 
 cat <<'TEXT'
 No Ostrel mouse is attached: a simulated one stands in for it.
