@@ -491,6 +491,21 @@ TEST_F(DelayEdit, LosingTheFocusKeepsTheTypedDelay) {
   EXPECT_EQ(store.lock()->macros[0].delays[0], 55);
 }
 
+TEST_F(DelayEdit, ClickingAnotherMacroKeepsTheTypedDelayInTheEditedOne) {
+  QApplication::setActiveWindow(&window);
+  QLineEdit* editor = EditRow1("55");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+  // A click on the macro list: the editor loses the focus first, then the selection moves.
+  page->macroList()->setFocus();
+  Select(1);
+  Settle();
+  EXPECT_EQ(store.lock()->macros[0].delays[0], 55);
+  EXPECT_EQ(store.lock()->macros[1].delays[0], 40);
+  EXPECT_EQ(Saved().macros[0].delays[0], 55);
+  EXPECT_EQ(StepRows(), (QStringList{"RETURN", "    40ms", "[↓]不可录制"}));
+}
+
 TEST_F(DelayEdit, EventRowsOpenNoEditor) {
   RightClickRow(2, CMD_EDIT_DELAY);
   EXPECT_EQ(page->stepList()->editor(), nullptr);

@@ -93,10 +93,9 @@ void AdvancedPage::createControls() {
 
   stepList_ = new CEditableListBox(d_.window);
   place(stepList_, "stepList", STEP_LIST);
-  // Queued: an edit can end inside the list's own scrolling or resizing, which must not find
-  // its rows replaced under it.
-  connect(stepList_, &CEditableListBox::stepEditDone, this, &AdvancedPage::StoreEditedDelay,
-          Qt::QueuedConnection);
+  // Direct: the typed row must be read before whatever took the focus (a click on another
+  // macro, the record button) replaces the rows; StoreEditedDelay refills the list later.
+  connect(stepList_, &CEditableListBox::stepEditDone, this, &AdvancedPage::StoreEditedDelay);
 
   qApp->installEventFilter(this);
 }
@@ -496,7 +495,14 @@ void AdvancedPage::StoreEditedDelay() {
     table->macros[m].delays[s] = delay;
   }
   if (changed) SaveMacros(d_.store, d_.macroPath);
-  ShowMacroSteps(m);
+  // Queued: an edit can end inside the list's own scrolling or resizing, which must not find its
+  // rows replaced under it; and a list that meanwhile shows another macro, or a recording, keeps it.
+  QMetaObject::invokeMethod(
+      this,
+      [this, m] {
+        if (HasControls() && shownMacro_ == m && !recording()) ShowMacroSteps(m);
+      },
+      Qt::QueuedConnection);
 }
 
 // ---- Window ---------------------------------------------------------------------------------
