@@ -1,9 +1,11 @@
 #pragma once
-// Suspend and resume: logind announces both with PrepareForSleep on the system bus. Every such
-// event re-sends the settings, so the mouse has them again after a resume. Without a system bus
-// nothing happens.
+// Suspend and resume: logind announces both with PrepareForSleep on the system bus; a switch
+// between mains and battery: UPower changes its OnBattery property. Every such event re-sends the
+// settings, so the mouse has them again after a resume. Without a system bus nothing happens.
 
 #include <QObject>
+#include <QStringList>
+#include <QVariantMap>
 
 namespace tamblo {
 
@@ -19,6 +21,8 @@ class PowerEvents : public QObject {
 
  private slots:
   void onPrepareForSleep(bool sleeping);
+  void onUPowerPropertiesChanged(const QString& interfaceName, const QVariantMap& changed,
+                                 const QStringList& invalidated);
 
  private:
   bool listening_ = false;
