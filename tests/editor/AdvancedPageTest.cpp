@@ -506,6 +506,22 @@ TEST_F(DelayEdit, ClickingAnotherMacroKeepsTheTypedDelayInTheEditedOne) {
   EXPECT_EQ(StepRows(), (QStringList{"RETURN", "    40ms", "[↓]不可录制"}));
 }
 
+TEST_F(DelayEdit, ARightClickDuringTheEditLeavesTheTypedDelayWithItsRow) {
+  QLineEdit* editor = EditRow1("55");
+  ASSERT_NE(editor, nullptr);
+  // Beside the list at the height of row 2: no menu, but selectedRow moves to the event row.
+  CEditableListBox* list = page->stepList();
+  menuChoice = 0;
+  page->OpenStepMenu(
+      list->viewport()->mapToGlobal(QPoint(-30, list->visualItemRect(list->item(2)).center().y())));
+  ASSERT_EQ(page->selectedRow(), 2);
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(store.lock()->macros[0].delays[0], 55);
+  EXPECT_EQ(store.lock()->macros[0].delays[1], 0);
+  EXPECT_EQ(StepRows().at(1), "    55ms");
+}
+
 TEST_F(DelayEdit, EventRowsOpenNoEditor) {
   RightClickRow(2, CMD_EDIT_DELAY);
   EXPECT_EQ(page->stepList()->editor(), nullptr);

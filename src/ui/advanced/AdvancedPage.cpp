@@ -477,17 +477,20 @@ void AdvancedPage::DeleteStepAndShow() {
 
 void AdvancedPage::BeginDelayEdit() {
   if (recording() || !stepList_ || menu_.menuRowCount == 0 || !IsDelayRow(selectedRow_)) return;
+  editedRow_ = selectedRow_;
+  editedMacro_ = menu_.menuMacro;
   stepList_->characterMessage(CEditableListBox::BEGIN_EDIT_CHARACTER);
 }
 
 void AdvancedPage::StoreEditedDelay() {
-  if (!HasControls() || !IsInSlotRange(menu_.menuMacro)) return;
+  const int m = editedMacro_;
+  const int row = editedRow_;
+  if (!HasControls() || !IsInSlotRange(m)) return;
   // Only a delay row holds a delay; any other row would store its text as one.
-  if (!IsDelayRow(selectedRow_) || selectedRow_ >= stepList_->count()) return;
-  const int s = menu_.menuStep;
+  if (!IsDelayRow(row) || row >= stepList_->count()) return;
+  const int s = StepOfRow(row);
   if (s < 0 || s >= MAX_STEPS) return;
-  const uint16_t delay = EditedDelayValue(stepList_->item(selectedRow_)->text().toStdString());
-  const int m = menu_.menuMacro;
+  const uint16_t delay = EditedDelayValue(stepList_->item(row)->text().toStdString());
   bool changed = false;
   {
     auto table = d_.store.lock();

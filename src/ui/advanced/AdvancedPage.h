@@ -138,6 +138,10 @@ class AdvancedPage : public QObject, public AdvancedPageHost {
   StepRowCounts counts_;
   StepMenuState menu_;
   int shownMacro_ = -1;  // whose steps the step list shows, -1 when none
+  // The delay row and macro "修改延迟" opened the editor on: a right-click during the edit moves
+  // selectedRow and the menu state, but the typed delay still belongs to the edited row.
+  int32_t editedRow_ = -1;
+  int32_t editedMacro_ = -1;
 };
 
 }  // namespace tamblo
