@@ -193,6 +193,29 @@ TEST_F(MenuWidgetTest, ReleaseOnTheLineBelowTheSubMenuRowsAssignsNothing) {
   EXPECT_EQ(menus.functionMenu(), menu);
 }
 
+// A pressed pointer stays with the menu in Qt; moving it into the sub-menu must neither change the
+// menu's row nor close the sub-menu, and the release there chooses the sub-menu's row.
+TEST_F(MenuWidgetTest, PressOnAGroupRowThenReleaseInTheSubMenuChoosesThere) {
+  ClickSlot(20);
+  CMenuDlg* menu = menus.functionMenu();
+  QTest::mouseMove(menu, RowPoint(8));
+  const auto send = [menu](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(local), QPointF(menu->mapToGlobal(local)), button, held, {});
+    QApplication::sendEvent(menu, &event);
+  };
+  send(QEvent::MouseButtonPress, RowPoint(8), Qt::LeftButton, Qt::LeftButton);
+  QPointer<CSubMenuDlg> sub = menu->subMenu();
+  ASSERT_NE(sub, nullptr);
+  const QPoint overRow3 = menu->mapFromGlobal(sub->mapToGlobal(RowPoint(3)));
+  send(QEvent::MouseMove, overRow3, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(menus.state().functionMenuHover, 8);
+  ASSERT_FALSE(sub.isNull());
+  EXPECT_TRUE(sub->isVisible()) << "the sub-menu stays";
+  send(QEvent::MouseButtonRelease, overRow3, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Keys()[3], 23);
+  Settle();
+}
+
 TEST_F(MenuWidgetTest, MacroGroupFollowsTheMacroCount) {
   ClickSlot(20);
   CMenuDlg* menu = menus.functionMenu();

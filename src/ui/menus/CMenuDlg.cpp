@@ -1,5 +1,6 @@
 #include "ui/menus/CMenuDlg.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -92,7 +93,22 @@ void CMenuDlg::OpenSubMenu() {
   subMenu_->ShowAt(geometry().topLeft() + QPoint(offset->x, offset->y));
 }
 
+bool CMenuDlg::HandOutside(QMouseEvent* event) {
+  if (rect().contains(event->position().toPoint())) return false;
+  if (subMenu_ && subMenu_->isVisible()) {
+    const QPoint global = event->globalPosition().toPoint();
+    const QPoint local = subMenu_->mapFromGlobal(global);
+    if (subMenu_->rect().contains(local)) {
+      QMouseEvent handed(event->type(), QPointF(local), QPointF(global), event->button(), event->buttons(),
+                         event->modifiers());
+      QCoreApplication::sendEvent(subMenu_, &handed);
+    }
+  }
+  return true;
+}
+
 void CMenuDlg::mouseMoveEvent(QMouseEvent* event) {
+  if (HandOutside(event)) return;
   const QPoint p = event->position().toPoint();
   state_.functionMenuHover =
       RowAt(p.x(), p.y(), geometry_.menuWidth, geometry_.menuRowHeight, FUNCTION_MENU_HIT_ROWS);
@@ -109,7 +125,7 @@ void CMenuDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CMenuDlg::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+  if (event->button() != Qt::LeftButton || HandOutside(event)) return;
   state_.functionMenuPressed = false;
   Repaint();
   const auto code = DirectChoiceCode(state_.functionMenuHover);

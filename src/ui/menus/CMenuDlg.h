@@ -43,6 +43,10 @@ class CMenuDlg : public QWidget {
   // Every repaint closes the sub-menu and, while a group row is hovered, opens a fresh one.
   void Repaint();
   void OpenSubMenu();
+  // True when the event lies outside this window. Qt keeps a pressed pointer with the menu, but the
+  // menu owns only its own window: such a move or release goes to the sub-menu when it is over it,
+  // and is otherwise nobody's.
+  bool HandOutside(QMouseEvent* event);
 
   const PopupMenuServices& services_;
   PopupMenuState& state_;
