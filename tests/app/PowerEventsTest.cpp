@@ -2,6 +2,7 @@
 // suspend, resume or switch between mains and battery would.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
@@ -90,3 +91,21 @@ TEST(PowerEventsTest, SleepResumeAndPowerSourceChangesEachReApplyTheSettings) {
 
 }  // namespace
 }  // namespace tamblo
+
+// Qt's D-Bus thread hands messages over through Qt's own queue and libdbus's locks, which are not
+// instrumented: calls from those libraries are left out of ThreadSanitizer reports.
+extern "C" const char* __tsan_default_suppressions() {
+  return "called_from_lib:libQt6Core.so.6\n"
+         "called_from_lib:libQt6DBus.so.6\n"
+         "called_from_lib:libdbus-1.so.3\n";
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  int result = 0;
+  {
+    QCoreApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  return result;
+}
