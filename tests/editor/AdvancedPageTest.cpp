@@ -522,6 +522,14 @@ TEST_F(DelayEdit, ARightClickDuringTheEditLeavesTheTypedDelayWithItsRow) {
   EXPECT_EQ(StepRows().at(1), "    55ms");
 }
 
+TEST_F(DelayEdit, LeavingThePageKeepsTheTypedDelay) {
+  ASSERT_NE(EditRow1("55"), nullptr);
+  page->destroyControls();
+  Settle();
+  EXPECT_EQ(store.lock()->macros[0].delays[0], 55);
+  EXPECT_EQ(Saved().macros[0].delays[0], 55);
+}
+
 TEST_F(DelayEdit, EventRowsOpenNoEditor) {
   RightClickRow(2, CMD_EDIT_DELAY);
   EXPECT_EQ(page->stepList()->editor(), nullptr);

@@ -104,6 +104,8 @@ void AdvancedPage::destroyControls() {
   // The record button lives on this page: a recording does not outlive it, so the keyboard is
   // never left taken while the button to give it back is out of reach.
   if (recording()) StopRecording();
+  // The editor goes with the list without losing its focus first: keep what was typed.
+  if (stepList_) stepList_->endEdit(true);
   qApp->removeEventFilter(this);
   delete repeatCountEdit_;
   delete macroNameEdit_;
