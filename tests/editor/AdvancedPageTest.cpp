@@ -327,6 +327,27 @@ TEST_F(EditorPage, RecordingTurnsKeysIntoStepsAndSavesThemWhenStopped) {
   EXPECT_EQ(saved.delays[3], DEFAULT_STEP_DELAY);
 }
 
+TEST_F(EditorPage, LookingAtAnotherMacroDuringARecordingKeepsTheRowsInStep) {
+  page->ToggleRecording();
+  ASSERT_TRUE(page->recording());
+  now = 1000;
+  fakeKeys->Key(65, true);
+  now += 100;
+  fakeKeys->Key(65, false);
+  Select(1);
+  Select(0);
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    100ms", "[↑]A"}));
+  now += 100;
+  fakeKeys->Key(66, true);
+  page->ToggleRecording();
+  ASSERT_EQ(store.lock()->macros[0].stepCount, 3);
+  EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    100ms", "[↑]A", "    100ms", "[↓]B"}));
+  // Row 4 is step 2's own row, so the step menu deletes the step that was clicked.
+  RightClickRow(4, CMD_DELETE_STEP);
+  ASSERT_EQ(store.lock()->macros[0].stepCount, 2);
+  EXPECT_EQ(store.lock()->macros[0].events[1], (MacroEvent{65, ACTION_RELEASE}));
+}
+
 TEST_F(EditorPage, RecordingSaysSoWhenTheKeyboardCannotBeTaken) {
   fakeKeys->available = false;
   page->ToggleRecording();

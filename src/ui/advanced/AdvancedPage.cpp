@@ -327,7 +327,11 @@ void AdvancedPage::ShowMacroSteps(int m) {
   stepList_->clear();
   shownMacro_ = m;
   if (!IsInSlotRange(m)) return;
-  const MacroRecord macro = CopyOf(d_.store, m);
+  MacroRecord macro = CopyOf(d_.store, m);
+  // A recording stores its step count only when it stops: a list refilled meanwhile shows the
+  // steps so far, so that later rows still line up with their steps.
+  if (recording() && m == recorder_.recordMacro())
+    macro.stepCount = static_cast<uint8_t>(recorder_.recordedSteps());
   if (macro.stepCount == 0) return;
   for (const std::string& row : MacroStepRows(macro, counts_))
     stepList_->addItem(QString::fromStdString(row));
