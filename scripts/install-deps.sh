@@ -16,6 +16,8 @@ PACKAGES=(
   libx11-dev libxtst-dev libxi-dev
   # headless display for tests, screenshots, and the fonts the skin's texts need
   xvfb xauth x11-utils imagemagick fonts-noto-cjk
+  # a private message bus for the power-event test
+  dbus-daemon
   # the kernel test VM
   qemu-system-x86 busybox-static cpio xz-utils
 )
