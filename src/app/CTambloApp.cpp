@@ -49,6 +49,9 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                    [this] { closeProcedure(); }, [this] { endOnRemoval(); }});
   profiles_.wire({[this] { protocol_->ApplySettings(); }, [this] { ui_.repaint(true); },
                   [this] {
+                    // A recording writes into the slot it started on: end it before the table
+                    // is replaced, or its step count would land in a reset macro.
+                    if (advancedPage_ && advancedPage_->recording()) advancedPage_->ToggleRecording();
                     ResetMacros(macros, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath,
                                 [this](std::string_view text) { ui_.message(text); });
                     if (advancedPage_ && interaction.currentPage == PAGE_ADVANCED)
