@@ -36,7 +36,7 @@ inline const std::vector<uint8_t> OSTREL_BOTH = {
 inline const std::vector<uint8_t> OSTREL_INPUT_ONLY(OSTREL_BOTH.begin(), OSTREL_BOTH.begin() + 23);
 inline const std::vector<uint8_t> OSTREL_FEATURE_ONLY(OSTREL_BOTH.begin() + 23, OSTREL_BOTH.end());
 
-// The boot-protocol mouse of the HID specification: no report IDs, a physical collection inside.
+// The boot-protocol mouse of the USB HID standard: no report IDs, a physical collection inside.
 inline const std::vector<uint8_t> BOOT_MOUSE = {
     0x05, 0x01,  // Usage Page (Generic Desktop)
     0x09, 0x02,  // Usage (Mouse)
