@@ -11,9 +11,14 @@
 #include <vector>
 
 #include "engine/ActionExecutor.h"
+#include "BenchDoubles.h"
 
 namespace tamblo {
 namespace {
+
+using bench::NoHost;
+using bench::NoSession;
+using bench::Percentile;
 
 using Clock = std::chrono::steady_clock;
 constexpr int STEPS = 1000;
@@ -43,24 +48,6 @@ class RelativeSleeper : public Sleeper {
   SteadyClock::time_point previous_{};
 };
 
-struct NoSession : SessionActions {
-  void openComputerFolder() override {}
-  void lockWorkstation() override {}
-  void startCalculator() override {}
-  void startCommandWindow() override {}
-};
-struct NoHost : ExecutorHost {
-  void sendDpiReport(int) override {}
-  void repaint() override {}
-  void saveDpiLevel(int) override {}
-  void nextConfig() override {}
-};
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  size_t index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(index, values.size() - 1)];
-}
 
 void MacroTiming(benchmark::State& state) {
   const bool relative = state.range(0) == 1;

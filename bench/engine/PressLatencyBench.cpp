@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchDoubles.h"
 #include "SimMouse.h"
 #include "SocketTransport.h"
 #include "device/DeviceLink.h"
@@ -25,6 +26,10 @@
 
 namespace tamblo {
 namespace {
+
+using bench::NoHost;
+using bench::NoSession;
+using bench::Percentile;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -55,18 +60,6 @@ class TimingSynth : public InputSynth {
   std::atomic<int64_t> firstNs_{0};
 };
 
-struct NoSession : SessionActions {
-  void openComputerFolder() override {}
-  void lockWorkstation() override {}
-  void startCalculator() override {}
-  void startCommandWindow() override {}
-};
-struct NoHost : ExecutorHost {
-  void sendDpiReport(int) override {}
-  void repaint() override {}
-  void saveDpiLevel(int) override {}
-  void nextConfig() override {}
-};
 struct NoUi : Ui {
   void repaint(bool) override {}
   void message(std::string_view) override {}
@@ -217,12 +210,6 @@ struct Rig {
   std::unique_ptr<ExecutorThread> waitingExecutor;
   std::unique_ptr<PollingExecutor> pollingExecutor;
 };
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  size_t index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(index, values.size() - 1)];
-}
 
 void PressToFirstEvent(benchmark::State& state) {
   Rig rig(state.range(0) == 1);

@@ -14,19 +14,19 @@
 namespace tamblo {
 namespace {
 
-struct DeviceSpec {
+struct DeviceLayout {
   const char* name;
   std::vector<uint16_t> keys;
   std::vector<uint16_t> relativeAxes;  // a pointer needs motion axes to be taken for a mouse
 };
 
-DeviceSpec KeyboardSpec() {
+DeviceLayout KeyboardLayout() {
   std::set<uint16_t> keys;
   for (const VirtualKeyRow& row : VirtualKeyRows()) keys.insert(row.evdev);
   return {UINPUT_KEYBOARD_NAME, {keys.begin(), keys.end()}, {}};
 }
 
-DeviceSpec MouseSpec() {
+DeviceLayout MouseLayout() {
   return {UINPUT_MOUSE_NAME, {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE}, {REL_X, REL_Y}};
 }
 
@@ -35,24 +35,24 @@ std::string Reason(const std::string& what) {
 }
 
 // Returns the device's descriptor, or -1 with the reason in failure.
-int CreateDevice(FdIo& io, const std::string& path, const DeviceSpec& spec, std::string& failure) {
+int CreateDevice(FdIo& io, const std::string& path, const DeviceLayout& layout, std::string& failure) {
   int fd = io.open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {
     failure = Reason(path);
     return -1;
   }
   bool ok = io.ioctlValue(fd, UI_SET_EVBIT, EV_KEY) == 0;
-  for (uint16_t key : spec.keys) ok = ok && io.ioctlValue(fd, UI_SET_KEYBIT, key) == 0;
-  if (!spec.relativeAxes.empty()) ok = ok && io.ioctlValue(fd, UI_SET_EVBIT, EV_REL) == 0;
-  for (uint16_t axis : spec.relativeAxes) ok = ok && io.ioctlValue(fd, UI_SET_RELBIT, axis) == 0;
+  for (uint16_t key : layout.keys) ok = ok && io.ioctlValue(fd, UI_SET_KEYBIT, key) == 0;
+  if (!layout.relativeAxes.empty()) ok = ok && io.ioctlValue(fd, UI_SET_EVBIT, EV_REL) == 0;
+  for (uint16_t axis : layout.relativeAxes) ok = ok && io.ioctlValue(fd, UI_SET_RELBIT, axis) == 0;
 
   uinput_setup setup{};
   setup.id.bustype = BUS_VIRTUAL;
-  std::strncpy(setup.name, spec.name, UINPUT_MAX_NAME_SIZE - 1);
+  std::strncpy(setup.name, layout.name, UINPUT_MAX_NAME_SIZE - 1);
   ok = ok && io.ioctlData(fd, UI_DEV_SETUP, &setup) == 0;
   ok = ok && io.ioctlValue(fd, UI_DEV_CREATE, 0) == 0;
   if (!ok) {
-    failure = Reason(path + " (creating \"" + spec.name + "\")");
+    failure = Reason(path + " (creating \"" + layout.name + "\")");
     io.close(fd);
     return -1;
   }
@@ -67,9 +67,9 @@ void DestroyDevice(FdIo& io, int fd) {
 }  // namespace
 
 std::unique_ptr<UinputSink> UinputSink::create(FdIo& io, const std::string& path, std::string& failure) {
-  int keyboardFd = CreateDevice(io, path, KeyboardSpec(), failure);
+  int keyboardFd = CreateDevice(io, path, KeyboardLayout(), failure);
   if (keyboardFd < 0) return nullptr;
-  int mouseFd = CreateDevice(io, path, MouseSpec(), failure);
+  int mouseFd = CreateDevice(io, path, MouseLayout(), failure);
   if (mouseFd < 0) {
     DestroyDevice(io, keyboardFd);
     return nullptr;
