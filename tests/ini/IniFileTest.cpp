@@ -2,7 +2,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -65,6 +68,31 @@ TEST(IniFile, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
 
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Macro.dat"});
+}
+
+// A writer killed between creating its temporary file and the rename leaves that file behind; the next
+// write removes it, but never a temporary file of a live writer nor anything else in the folder.
+TEST(IniFile, AWriteRemovesTemporaryFilesOfDeadWriters) {
+  TempDir dir;
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = ".config.ini.tmp." + std::to_string(child) + ".0";
+  const std::string live = ".config.ini.tmp." + std::to_string(getppid()) + ".3";
+  const std::vector<std::string> kept = {live, ".config.ini.tmp.notes", ".Macro.dat.tmp.1.0",
+                                         "config.ini.tmp.1.0"};
+  for (const auto& name : kept) WriteBytes(dir.file(name), "x");
+  WriteBytes(dir.file(dead), "[Init]\r\nCurConfig=");
+
+  IniFile::write(dir.file("config.ini"), "Init", "CurConfig", "2");
+
+  std::vector<std::string> expected = kept;
+  expected.push_back("config.ini");
+  std::vector<std::string> entries = FolderEntries(dir.path());
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
 }
 
 TEST(IniFile, SomethingUnreadableAtThePathIsNeverReplaced) {

@@ -1,6 +1,8 @@
 #include "platform/ini/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 namespace tamblo {
 namespace {
@@ -35,6 +38,38 @@ std::string ResolveTarget(const std::string& path) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved) == nullptr) return path;
   return resolved;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The process id in the name of one of our temporary files for base ("." base ".tmp." pid "." n), or 0.
+pid_t TempFileOwner(std::string_view name, const std::string& base) {
+  const std::string prefix = "." + base + ".tmp.";
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  name.remove_prefix(prefix.size());
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return 0;
+  const std::string_view pid = name.substr(0, dot);
+  if (!AllDigits(pid) || !AllDigits(name.substr(dot + 1)) || pid.size() > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+// A writer that died between creating its temporary file and renaming it leaves the file behind;
+// the target itself is still whole. Files of live processes (or of processes we cannot signal) stay.
+void RemoveAbandonedTempFiles(const std::string& folder, const std::string& base) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TempFileOwner(entry->d_name, base);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -75,6 +110,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = ResolveTarget(path);
   const std::string folder = FolderOf(target);
   const std::string base = target.substr(target.rfind('/') + 1);
+  RemoveAbandonedTempFiles(folder, base);
 
   std::string temp;
   int fd = -1;

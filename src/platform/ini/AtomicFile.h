@@ -18,7 +18,7 @@ FileContents ReadWholeFile(const std::string& path);
 
 // Writes bytes to a temporary file beside path, flushes it and renames it over path (following a
 // symbolic link to its target). On any failure the temporary file is removed, path is untouched,
-// and false comes back.
+// and false comes back. Temporary files left beside path by writers that died mid-write are removed.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tamblo
