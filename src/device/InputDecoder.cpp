@@ -31,6 +31,9 @@ InputOutcome DecodeInputReport(std::span<const uint8_t> report, bool holdMode, H
   if (code > PRESS_CODE_BASE) {
     // Only this thread raises pendingAction, so a 0 seen here stays 0 until the store below.
     if (handOff.pendingAction.load(std::memory_order_acquire) == 0) {
+      // A stop request left from while nothing ran must not end this action. Only this thread
+      // raises it, so clearing it here cannot drop a release that follows the press.
+      handOff.stopRequest.store(0, std::memory_order_relaxed);
       handOff.pendingCode.store(code, std::memory_order_relaxed);
       handOff.pendingAction.store(1, std::memory_order_release);
       handOff.pendingAction.notify_one();

@@ -3,8 +3,8 @@
 // driver runs, or the run click while the run prompt waits. Plain logic over the shared flags.
 //
 // Running (driverRunning 1), whatever the report ID:
-//   byte 1 > F0, nothing pending        pendingCode := byte 1, then pendingAction := 1 (release order),
-//                                       and the executor waiting on pendingAction is woken
+//   byte 1 > F0, nothing pending        stopRequest := 0, pendingCode := byte 1, then pendingAction := 1
+//                                       (release order), and the executor waiting on it is woken
 //   byte 1 > F0, an action pending      toggle mode: stopRequest := 1; hold mode: nothing
 //   byte 1 = 0                          hold mode: stopRequest := 1; toggle mode: nothing
 // Waiting for the run click (driverRunning 0):

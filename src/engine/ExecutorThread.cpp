@@ -34,13 +34,10 @@ void ExecutorThread::run() {
     int pending = handOff.pendingAction.load(std::memory_order_acquire);
     if (stopping_.load()) return;
     if (pending == 0) {
-      // Idle pass: a stop request made while nothing runs is dropped. pendingAction is left
-      // alone, so a press handed over meanwhile is not lost.
-      handOff.stopRequest.store(0, std::memory_order_relaxed);
+      // A stop request made while nothing runs is dropped by the reader when it hands over the
+      // next press; clearing it here, after waking, could drop a release that came right after
+      // that press. pendingAction is left alone, so a press handed over meanwhile is not lost.
       handOff.pendingAction.wait(0, std::memory_order_acquire);
-      // Polling would have made one more idle pass just before seeing the press: a hold-mode
-      // release that came while idle must not stop the action about to start.
-      handOff.stopRequest.store(0, std::memory_order_relaxed);
       continue;
     }
     executor_.perform(handOff.pendingCode.load(std::memory_order_relaxed));

@@ -98,6 +98,20 @@ TEST(InputDecoder, DecodingTable) {
   }
 }
 
+// A release or toggle-mode stop left from while nothing ran belongs to no action: the next press
+// clears it, and a release after that press is kept for the action it starts.
+TEST(InputDecoder, APressClearsAStaleStopAndTheReleaseAfterItIsKept) {
+  HandOff handOff;
+  RunState run;
+  handOff.stopRequest = 1;
+  const uint8_t press[] = {0x06, 0xF2};
+  const uint8_t release[] = {0x06, 0x00};
+  EXPECT_EQ(DecodeInputReport(press, true, handOff, run), InputOutcome::Handed);
+  EXPECT_EQ(handOff.stopRequest.load(), 0);
+  EXPECT_EQ(DecodeInputReport(release, true, handOff, run), InputOutcome::StopRequested);
+  EXPECT_EQ(handOff.stopRequest.load(), 1);
+}
+
 TEST(InputDecoder, AfterTheRunClickTheNextPressIsHandedOver) {
   HandOff handOff;
   RunState run;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "device/InputDecoder.h"
+#include "device/MouseProtocol.h"
 #include "engine/ClosePieces.h"
 #include "engine/EngineDoubles.h"
 #include "engine/ExecutorRules.h"
@@ -16,11 +19,15 @@ namespace {
 using Lines = std::vector<std::string>;
 using namespace std::chrono_literals;
 
-// Plays the input reader's part of the hand-off.
+// Plays the input reader's part: the mouse's report for a press or a release of a handed-back button.
+void Report(HandOff& handOff, uint8_t code, bool holdMode = false) {
+  RunState running;
+  const uint8_t report[] = {INPUT_REPORT_ID, code};
+  DecodeInputReport(report, holdMode, handOff, running);
+}
+
 void HandOver(HandOff& handOff, uint8_t code) {
-  handOff.pendingCode.store(code, std::memory_order_relaxed);
-  handOff.pendingAction.store(1, std::memory_order_release);
-  handOff.pendingAction.notify_one();
+  Report(handOff, code);
 }
 
 // Waits (bounded) until the executor has cleared pendingAction.
@@ -73,13 +80,33 @@ TEST_F(ExecutorThreadTest, AStopRequestMadeWhileIdleDoesNotStopTheNextMacro) {
   ASSERT_TRUE(WaitIdle(bench.handOff));
   bench.log.clear();
 
-  bench.handOff.stopRequest = 1;  // a hold-mode release while nothing runs
+  Report(bench.handOff, RELEASE_CODE, true);  // a hold-mode release while nothing runs
   HandOver(bench.handOff, 0xF2);
   ASSERT_TRUE(WaitIdle(bench.handOff));
   Lines lines = bench.log.lines();
   EXPECT_EQ(
       std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("key", 0) == 0; }),
       3);
+}
+
+// The executor wakes some time after the press is handed over; a hold-mode release that comes
+// before it is awake still ends the macro after its first step.
+TEST_F(ExecutorThreadTest, AReleaseRightAfterThePressEndsTheMacroBeforeItIsAwake) {
+  bench.settings.lock()->settings.macroMode2 = 1;
+  bench.setMacros({test::MakeMacro({{'A', ACTION_PRESS, 1}, {'A', ACTION_RELEASE, 1}})});
+  ExecutorThread thread(bench.services);
+  thread.start();
+  HandOver(bench.handOff, 0xF5);  // let the thread reach its idle wait first
+  ASSERT_TRUE(WaitIdle(bench.handOff));
+  bench.log.clear();
+
+  std::atomic<bool> released{false};
+  bench.sleeper.afterSleep = [&](int) { WaitFor([&] { return released.load(); }); };
+  Report(bench.handOff, 0xF2, true);
+  Report(bench.handOff, RELEASE_CODE, true);
+  released = true;
+  ASSERT_TRUE(WaitIdle(bench.handOff));
+  EXPECT_EQ(bench.log.lines(), (Lines{"key 41 1E 0", "sleep +1"}));
 }
 
 TEST_F(ExecutorThreadTest, AStopRequestDuringTheMacroEndsItAndIsThenCleared) {
