@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -364,6 +366,26 @@ TEST_F(EditorPage, LeavingThePageEndsTheRecording) {
   EXPECT_FALSE(page->recording());
   EXPECT_FALSE(fakeKeys->active());
   EXPECT_EQ(Saved().macros[0].stepCount, 1);
+}
+
+TEST_F(EditorPage, HidingOrMinimisingTheWindowEndsTheRecording) {
+  const std::vector<std::pair<const char*, std::function<void()>>> outOfSight = {
+      {"sent to the tray", [this] { window.hide(); }},
+      {"minimised", [this] { window.showMinimized(); }},
+  };
+  uint8_t key = 66;  // a new key each time: repeating the last one of a recording is dropped
+  for (const auto& [name, putAway] : outOfSight) {
+    SCOPED_TRACE(name);
+    window.showNormal();
+    page->ToggleRecording();
+    fakeKeys->Key(++key, true);
+    putAway();
+    Settle();
+    EXPECT_FALSE(page->recording());
+    EXPECT_FALSE(fakeKeys->active());
+    EXPECT_EQ(Saved().macros[0].stepCount, 1);
+    EXPECT_EQ(Saved().macros[0].events[0].key, key);
+  }
 }
 
 TEST_F(EditorPage, StepMenuInsertsAroundTheClickedStep) {

@@ -156,8 +156,19 @@ RecorderView AdvancedPage::recorderView() const {
 
 bool AdvancedPage::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  // Only the page's controls (and their parts): the window reports its own right-button releases.
-  if (!widget || widget == d_.window || widget->window() != d_.window) return false;
+  if (widget == d_.window) {
+    // The keyboard is taken from every program while recording: a window sent to the tray or
+    // minimised, whose record button is out of sight, gives it back.
+    const bool outOfSight = event->type() == QEvent::Hide ||
+                            (event->type() == QEvent::WindowStateChange && d_.window->isMinimized());
+    if (outOfSight && recording()) {
+      StopRecording();
+      Repaint();
+    }
+    return false;  // the window reports its own right-button releases
+  }
+  // Only the page's controls (and their parts).
+  if (!widget || widget->window() != d_.window) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {
       const int key = static_cast<QKeyEvent*>(event)->key();
