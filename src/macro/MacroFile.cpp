@@ -16,22 +16,26 @@ struct LoadedMacros {
   std::vector<MacroRecord> records;
 };
 
-// Reads the file without touching the table; a missing file reads as no macros after the message.
-LoadedMacros ReadMacroFile(const std::string& path, const MessageSink& message) {
+LoadedMacros DecodeMacroFile(const IniDocument& doc) {
   LoadedMacros loaded;
-  const auto doc = IniFile::load(path);
-  if (!doc) {
-    if (message) message(MACRO_FILE_MISSING_TEXT);
-    return loaded;
-  }
-  const int32_t count = ParseLeadingInt(doc->get(MACRO_SECTION, MACRO_COUNT_KEY, MACRO_COUNT_BUFFER));
+  const int32_t count = ParseLeadingInt(doc.get(MACRO_SECTION, MACRO_COUNT_KEY, MACRO_COUNT_BUFFER));
   // The table has twelve slots: a larger count loads twelve macros, a negative one none.
   loaded.macroCount = static_cast<int16_t>(std::clamp<int32_t>(count, 0, MAX_MACROS));
   for (int i = 0; i < loaded.macroCount; ++i) {
     loaded.records.push_back(
-        DecodeMacroRecord(doc->get(MACRO_SECTION, std::to_string(i), MACRO_VALUE_BUFFER)));
+        DecodeMacroRecord(doc.get(MACRO_SECTION, std::to_string(i), MACRO_VALUE_BUFFER)));
   }
   return loaded;
+}
+
+// Reads the file without touching the table; a missing file reads as no macros after the message.
+LoadedMacros ReadMacroFile(const std::string& path, const MessageSink& message) {
+  const auto doc = IniFile::load(path);
+  if (!doc) {
+    if (message) message(MACRO_FILE_MISSING_TEXT);
+    return {};
+  }
+  return DecodeMacroFile(*doc);
 }
 
 void Install(MacroTable& table, LoadedMacros&& loaded) {
@@ -63,6 +67,21 @@ void SaveMacros(const MacroTable& table, const std::string& path) {
 
 void SaveMacros(MacroStore& store, const std::string& path) {
   SaveMacros(store.snapshot(), path);
+}
+
+bool ImportMacroFile(MacroStore& store, const std::string& path, const std::string& macroPath,
+                     const MessageSink& message) {
+  const auto doc = IniFile::load(path);
+  const char* refusal = !doc                                          ? MACRO_FILE_MISSING_TEXT
+                        : !doc->value(MACRO_SECTION, MACRO_COUNT_KEY) ? NOT_A_MACRO_FILE_TEXT
+                                                                      : nullptr;
+  if (refusal) {
+    if (message) message(refusal);
+    return false;
+  }
+  Install(*store.lock(), DecodeMacroFile(*doc));
+  SaveMacros(store, macroPath);
+  return true;
 }
 
 void ResetMacros(MacroStore& store, const std::string& defaultMacroPath, const std::string& macroPath,

@@ -13,6 +13,7 @@ namespace tamblo {
 inline constexpr const char* MACRO_SECTION = "Macros";
 inline constexpr const char* MACRO_COUNT_KEY = "macroNum";
 inline constexpr const char* MACRO_FILE_MISSING_TEXT = "找不到配置文件";
+inline constexpr const char* NOT_A_MACRO_FILE_TEXT = "无法导入：所选文件不是宏文件，现有的宏保持不变。";
 inline constexpr std::size_t MACRO_COUNT_BUFFER = 3;  // two characters and the terminator
 
 // Shows a fixed message (UTF-8) and returns once it is dismissed; the Qt shell fills it in.
@@ -26,6 +27,12 @@ void LoadMacros(MacroStore& store, const std::string& path, const MessageSink& m
 // Writes macroNum and keys 0..macroCount-1 in one replacement; keys of higher indexes stay.
 void SaveMacros(const MacroTable& table, const std::string& path);
 void SaveMacros(MacroStore& store, const std::string& path);
+
+// Loads an exported macro file in place of the table and saves the table as macroPath at once.
+// A file that cannot be read, or has no "macroNum" under "Macros", is refused with a message and
+// leaves the table and macroPath as they were: saved, an empty table would wipe the user's macros.
+bool ImportMacroFile(MacroStore& store, const std::string& path, const std::string& macroPath,
+                     const MessageSink& message);
 
 // The macro step of the factory reset: the default macros are loaded and saved as the macro file.
 // Refreshing the macro list is the caller's.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "ini/TempDir.h"
 #include "macro/MacroSamples.h"
 #include "platform/ini/IniFile.h"
@@ -99,6 +102,41 @@ TEST_F(MacroFileTest, ANewFileHoldsTheCountThenOneKeyPerMacro) {
   table.macroCount = 1;
   SaveMacros(table, path);
   EXPECT_EQ(ReadBytes(path), "[Macros]\r\nmacroNum=1\r\n0=" + std::string(3192, '0') + "\r\n");
+}
+
+// An import is saved at once: whatever the chosen file is, the user's macros are replaced only by
+// the macros of a macro file, even an empty one.
+TEST_F(MacroFileTest, ImportReplacesAndSavesOnlyFromAMacroFile) {
+  const std::string chosen = dir.file("chosen.dat");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    int count;  // after the import; 3 when refused
+    const char* message;
+  } cases[] = {
+      {"macro file", [&] { SaveMacros(tableOf(2), chosen); }, 2, nullptr},
+      {"empty macro file", [&] { WriteBytes(chosen, "[Macros]\nmacroNum=0\n"); }, 0, nullptr},
+      {"missing", [] {}, 3, "找不到配置文件"},
+      {"a folder", [&] { std::filesystem::create_directory(chosen); }, 3, "找不到配置文件"},
+      {"no macro section", [&] { WriteBytes(chosen, "[Config1]\nDPI1=800\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+      {"no macro count", [&] { WriteBytes(chosen, "[Macros]\n0=123\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(chosen);
+    c.make();
+    MacroStore store;
+    *store.lock() = tableOf(3);
+    SaveMacros(store, path);
+    messages.clear();
+
+    EXPECT_EQ(ImportMacroFile(store, chosen, path, sink()), c.message == nullptr);
+    EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_EQ(store.macroCount(), c.count);
+    MacroTable saved;
+    LoadMacros(saved, path, sink());
+    EXPECT_EQ(saved.macroCount, c.count);
+  }
 }
 
 TEST_F(MacroFileTest, ResetLoadsTheDefaultMacrosAndSavesThem) {

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include "macro/MacroFile.h"
 #include "macro/MacroName.h"
@@ -310,14 +309,8 @@ void AdvancedPage::ImportMacros() {
   const std::optional<std::string> path = d_.chooseFile(FileDialogRequest{
       FileDialogKind::Open, MACRO_FILE_FILTER_NAME, MACRO_FILE_FILTER_PATTERN, "", d_.exeDir, false});
   if (!path) return;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(*path, error)) {
-    // Saved at once, an empty table would wipe Macro.dat: keep the macros the user has.
-    Message(MACRO_FILE_MISSING_TEXT);
+  if (!ImportMacroFile(d_.store, *path, d_.macroPath, [this](std::string_view text) { Message(text); }))
     return;
-  }
-  LoadMacros(d_.store, *path, [this](std::string_view text) { Message(text); });
-  SaveMacros(d_.store, d_.macroPath);
   RefreshMacroList();
   Repaint();
 }
