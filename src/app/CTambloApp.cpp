@@ -177,9 +177,9 @@ void CTambloApp::prepareMenus() {
   // Power events and device changes reach the window from here on.
   power_ = std::make_unique<PowerEvents>();
   connect(power_.get(), &PowerEvents::powerEvent, this, [this] { protocol_->ApplySettings(); });
-  if (hid_.monitor && hid_.monitor->fd() >= 0) {
-    deviceNotifier_ = std::make_unique<QSocketNotifier>(hid_.monitor->fd(), QSocketNotifier::Read);
-    connect(deviceNotifier_.get(), &QSocketNotifier::activated, this, [this] { onDeviceChanges(); });
+  if (hid_.monitor) {
+    deviceNotifier_ = std::make_unique<HidChangeNotifier>(
+        *hid_.monitor, [this](const HidDeviceChange& change) { link_->OnDeviceChange(change); });
   }
 }
 
@@ -211,10 +211,6 @@ void CTambloApp::nextConfig() {
 }
 
 // --- the window's life ----------------------------------------------------------------------
-
-void CTambloApp::onDeviceChanges() {
-  for (const HidDeviceChange& change : hid_.monitor->takeChanges()) link_->OnDeviceChange(change);
-}
 
 void CTambloApp::startPromptBlink() {
   ui_.onUiThread([this] {

@@ -4,7 +4,6 @@
 // program ends (the close procedure, and the mouse's removal).
 
 #include <QObject>
-#include <QSocketNotifier>
 #include <memory>
 
 #include "app/AppPaths.h"
@@ -22,6 +21,7 @@
 #include "engine/Sleeper.h"
 #include "macro/MacroStore.h"
 #include "platform/hid/HidBackend.h"
+#include "platform/hid/qt/HidChangeNotifier.h"
 #include "platform/input/InputBackend.h"
 #include "platform/session/DesktopSessionActions.h"
 #include "platform/session/XPointerSpeed.h"
@@ -92,7 +92,6 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   void destroyWindow();
   void showInTray();
   void startPromptBlink();  // any thread
-  void onDeviceChanges();
   void stopWorkers();
 
   QtUi ui_;
@@ -113,7 +112,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   std::unique_ptr<AdvancedPage> advancedPage_;  // the macro editor
   TrayIcon tray_;
   std::unique_ptr<PowerEvents> power_;
-  std::unique_ptr<QSocketNotifier> deviceNotifier_;
+  std::unique_ptr<HidChangeNotifier> deviceNotifier_;
   bool ending_ = false;  // the close procedure or the removal has run
   bool loopRunning_ = false;
   bool blinkPending_ = false;  // started before the window existed
