@@ -29,12 +29,12 @@ std::vector<uint8_t> readBinaryFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string findHidrawByUniq(std::string_view uniq) {
+std::string findHidrawWith(std::string_view ueventLine) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator("/sys/class/hidraw", error)) {
     // The HID device is the hidraw node's parent; its uevent carries HID_ID, HID_NAME, HID_UNIQ.
     const std::string uevent = readTextFile(entry.path().string() + "/device/uevent");
-    if (uevent.find("HID_UNIQ=" + std::string(uniq) + "\n") == std::string::npos) continue;
+    if (uevent.find(std::string(ueventLine) + "\n") == std::string::npos) continue;
     const std::string node = "/dev/" + entry.path().filename().string();
     if (fs::exists(node, error)) return node;
   }

@@ -31,8 +31,12 @@ auto waitFor(milliseconds limit, Probe probe) -> decltype(probe()) {
 std::string readTextFile(const std::string& path);  // "" when unreadable
 std::vector<uint8_t> readBinaryFile(const std::string& path);
 
-// "/dev/hidrawN" of the HID device whose HID_UNIQ is `uniq`, or "" when there is none (yet).
-std::string findHidrawByUniq(std::string_view uniq);
+// "/dev/hidrawN" of the HID device whose uevent has this line ("HID_UNIQ=..."), or "" when there is
+// none (yet).
+std::string findHidrawWith(std::string_view ueventLine);
+inline std::string findHidrawByUniq(std::string_view uniq) {
+  return findHidrawWith("HID_UNIQ=" + std::string(uniq));
+}
 // The sysname ("input3") of the input device with this name, or "" when there is none (yet).
 std::string findInputByName(std::string_view name);
 // "/dev/input/eventN" of the input device `sysname` ("input3"), or "" until both it and its node exist.

@@ -50,6 +50,7 @@ constexpr const char* kConfigPath = "/tmp/config.ini";
 constexpr int kCopyButton = 3;     // its hardware number is 3 as well
 constexpr int kCopyFunction = 31;  // the editing shortcut Ctrl+C
 constexpr int kLatencyRounds = 200;
+constexpr const char* kSimPhys = "HID_PHYS=ostrel-sim";  // what ostrel-sim --uhid calls its mouse
 const std::vector<KeyEvent> kCtrlC = {{KEY_LEFTCTRL, 1}, {KEY_C, 1}, {KEY_C, 0}, {KEY_LEFTCTRL, 0}};
 
 std::string join(const std::vector<std::string>& lines) {
@@ -236,9 +237,11 @@ void checkRemoval(Checks& checks, Stack& stack, SimChild& sim) {
 void checkReplug(Checks& checks, Stack& stack, SimChild& sim) {
   sim.send("plug");
   const std::string attached = sim.nextLine(kLimit);
+  const std::string simHidrawAtOnce = findHidrawWith(kSimPhys);
   const auto arrivals = waitForChanges(stack.monitor, kLimit);
   checks.check(attached == "attached" && isArrivalOfHidraw(arrivals), "ostrel-sim plugs the mouse in again",
                attached);
+  checks.check(!simHidrawAtOnce.empty(), "its hidraw node exists when it says attached");
   sim.send("quit");
   const std::string detached = sim.nextLine(kLimit);
   const auto removals = waitForChanges(stack.monitor, kLimit);
@@ -310,6 +313,7 @@ int main(int argc, char** argv) {
   const std::string first = sim.started() ? sim.nextLine(kLimit) : "";
   if (!checks.check(first == "attached", "ostrel-sim --uhid plugs the mouse in", first))
     return checks.exitCode();
+  checks.check(!findHidrawWith(kSimPhys).empty(), "its hidraw node exists when it says attached");
   const auto arrivals = waitForChanges(stack.monitor, kLimit);
   checks.check(isArrivalOfHidraw(arrivals), "the monitor reports the arrival of a hidraw node",
                arrivals.empty() ? "nothing" : arrivals[0].path);

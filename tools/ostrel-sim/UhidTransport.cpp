@@ -7,7 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace tamblo::sim {
 
@@ -15,6 +21,9 @@ namespace {
 
 constexpr const char* DEVICE_NAME = "Ostrel simulated mouse";
 constexpr const char* DEVICE_PHYS = "ostrel-sim";
+// The kernel adds a uhid device on a worker, and the hidraw node follows; measured under software
+// emulation at about 30 ms.
+constexpr std::chrono::milliseconds HIDRAW_NODE_LIMIT{2000};
 
 bool Write(int fd, const uhid_event& event) {
   ssize_t n;
@@ -27,6 +36,31 @@ bool Write(int fd, const uhid_event& event) {
 template <std::size_t N>
 void CopyText(uint8_t (&field)[N], const char* text) {
   std::strncpy(reinterpret_cast<char*>(field), text, N - 1);
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether a hidraw node of the HID device with this unique id exists, in sysfs and in /dev.
+bool HidrawNodeExists(const std::string& uniq) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/sys/class/hidraw", error)) {
+    if (ReadText(entry.path() / "device/uevent").find("HID_UNIQ=" + uniq + "\n") == std::string::npos)
+      continue;
+    if (std::filesystem::exists("/dev/" + entry.path().filename().string(), error)) return true;
+  }
+  return false;
+}
+
+bool WaitForHidrawNode(const std::string& uniq) {
+  const auto deadline = std::chrono::steady_clock::now() + HIDRAW_NODE_LIMIT;
+  while (!HidrawNodeExists(uniq)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 }  // namespace
@@ -61,12 +95,20 @@ bool UhidTransport::plug() {
   auto& create = event.u.create2;
   CopyText(create.name, DEVICE_NAME);
   CopyText(create.phys, DEVICE_PHYS);
+  // Tells this device's nodes from those of any other simulated mouse.
+  const std::string uniq = "ostrel-sim-" + std::to_string(getpid()) + "-" + std::to_string(++plugs_);
+  CopyText(create.uniq, uniq.c_str());
   create.rd_size = static_cast<uint16_t>(device_.reportDescriptor.size());
   std::copy(device_.reportDescriptor.begin(), device_.reportDescriptor.end(), create.rd_data);
   create.bus = BUS_USB;
   create.vendor = device_.vendorId;
   create.product = device_.productId;
   plugged_ = Write(fd_, event);
+  if (plugged_ && !WaitForHidrawNode(uniq)) {
+    // Still plugged: the node may come later, or the kernel has no hidraw.
+    std::fprintf(stderr, "ostrel-sim: no hidraw node for the simulated mouse after %lld ms\n",
+                 static_cast<long long>(HIDRAW_NODE_LIMIT.count()));
+  }
   return plugged_;
 }
 

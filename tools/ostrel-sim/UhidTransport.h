@@ -25,7 +25,9 @@ class UhidTransport : public SimTransport {
   UhidTransport(const UhidTransport&) = delete;
   UhidTransport& operator=(const UhidTransport&) = delete;
 
-  bool plug() override;    // UHID_CREATE2
+  // UHID_CREATE2, then waits (bounded) until the kernel shows the device's hidraw node, so that
+  // "attached" means a host can find the mouse.
+  bool plug() override;
   void unplug() override;  // UHID_DESTROY: the hidraw node goes, open handles fail
   bool sendInput(std::span<const uint8_t> report) override;  // UHID_INPUT2
   std::vector<int> pollFds() const override;
@@ -38,6 +40,7 @@ class UhidTransport : public SimTransport {
   SimDevice device_;
   FeatureSink onFeature_;
   bool plugged_ = false;
+  int plugs_ = 0;
 };
 
 }  // namespace tamblo::sim
