@@ -2,8 +2,10 @@
 // Verdict lines on the VM's serial console, counted by summarize.sh: "PASS what", "FAIL what: why",
 // and "METRIC text" for figures the run reports.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tamblo::vmtest {
 
@@ -24,6 +26,15 @@ class Checks {
   void metric(const std::string& text) {
     std::printf("METRIC %s\n", text.c_str());
     std::fflush(stdout);
+  }
+
+  // "<what>: median N us, p99 N us, n=N" of latencies in microseconds (at least one).
+  void latencyMetric(const std::string& what, std::vector<double> micros) {
+    std::sort(micros.begin(), micros.end());
+    char figures[100];
+    std::snprintf(figures, sizeof figures, ": median %.0f us, p99 %.0f us, n=%zu", micros[micros.size() / 2],
+                  micros[micros.size() * 99 / 100], micros.size());
+    metric(what + figures);
   }
 
   int exitCode() const { return failed_ == 0 ? 0 : 1; }

@@ -285,14 +285,7 @@ void measureLatency(Checks& checks, Stack& stack, int evdev) {
   if (!checks.check(micros.size() == kLatencyRounds, "every press of the latency run is typed",
                     std::to_string(micros.size()) + " of " + std::to_string(kLatencyRounds)))
     return;
-  std::sort(micros.begin(), micros.end());
-  char text[200];
-  std::snprintf(
-      text, sizeof text,
-      "input report to first synthesized key event (reader, executor, uinput; TCG): median %.0f us, "
-      "p99 %.0f us, n=%d",
-      micros[micros.size() / 2], micros[micros.size() * 99 / 100], kLatencyRounds);
-  checks.metric(text);
+  checks.latencyMetric("input report to first synthesized key event (reader, executor, uinput; TCG)", micros);
 }
 
 }  // namespace

@@ -171,14 +171,7 @@ void measureKernelPath(Checks& checks, UhidDevice& mouse, int hidraw, int keyboa
   if (!checks.check(micros.size() == kLatencyRounds, "kernel path round trips complete",
                     std::to_string(micros.size()) + " of " + std::to_string(kLatencyRounds)))
     return;
-  std::sort(micros.begin(), micros.end());
-  char text[200];
-  std::snprintf(
-      text, sizeof text,
-      "bare kernel path, input report to evdev key event (one thread, TCG): median %.0f us, p99 %.0f us, "
-      "n=%d",
-      micros[micros.size() / 2], micros[micros.size() * 99 / 100], kLatencyRounds);
-  checks.metric(text);
+  checks.latencyMetric("bare kernel path, input report to evdev key event (one thread, TCG)", micros);
 }
 
 }  // namespace
