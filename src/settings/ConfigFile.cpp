@@ -1,5 +1,6 @@
 #include "settings/ConfigFile.h"
 
+#include <mutex>
 #include <vector>
 
 #include "platform/ini/IniFile.h"
@@ -7,6 +8,13 @@
 
 namespace tamblo {
 namespace {
+
+// A snapshot is written in the same turn it is taken: the window's save must not put an older
+// DPI level back over the executor's newer one.
+std::mutex& SaveTurn() {
+  static std::mutex turn;
+  return turn;
+}
 
 constexpr const char* INIT_SECTION = "Init";
 constexpr const char* CUR_CONFIG_KEY = "CurConfig";
@@ -132,12 +140,14 @@ void LoadConfig(SettingsStore& store, const std::string& file, int number, bool 
 }
 
 void SaveConfig(SettingsStore& store, const std::string& file, int number) {
+  const std::lock_guard turn(SaveTurn());
   const MouseSettings settings = store.snapshot().settings;
   const auto writes = SectionWrites(settings, ConfigSectionName(number, false));
   IniFile::writeBatch(file, writes);
 }
 
 void SaveDpiLevel(SettingsStore& store, const std::string& file, int number) {
+  const std::lock_guard turn(SaveTurn());
   const int32_t level = store.snapshot().settings.dpiLevel;
   IniFile::write(file, ConfigSectionName(number, false), DPI_LEVEL_KEY, std::to_string(level));
 }
