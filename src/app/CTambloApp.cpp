@@ -171,9 +171,7 @@ void CTambloApp::loadMacros() {
 void CTambloApp::prepareMenus() {
   interaction.functionMenuOpen = false;
   if (advancedPage_) advancedPage_->ResetSelectedRow();
-  std::unique_ptr<CNuvMenu> trayMenu = CNuvMenu::Load(TRAY_MENU_RESOURCE);
-  QMenu* shown = trayMenu->popupMenu();
-  if (shown) tray_.setMenu(std::move(trayMenu), shown);
+  tray_.setMenu(CreateOwnerDrawnMenu(TRAY_MENU_RESOURCE));
   // Power events and device changes reach the window from here on.
   power_ = std::make_unique<PowerEvents>();
   connect(power_.get(), &PowerEvents::powerEvent, this, [this] { protocol_->ApplySettings(); });

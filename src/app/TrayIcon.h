@@ -7,16 +7,19 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
+#include "ui/menus/MenuResources.h"
+
 namespace tamblo {
 
 inline constexpr const char* TRAY_TIP = "Ostrel游戏鼠驱动";
 inline constexpr int TRAY_ICON_ID = 153;
-inline constexpr int COMMAND_SHOW_WINDOW = 32801;
-inline constexpr int COMMAND_EXIT = 32800;
+inline constexpr int COMMAND_SHOW_WINDOW = CMD_TRAY_SHOW;
+inline constexpr int COMMAND_EXIT = CMD_TRAY_EXIT;
 inline constexpr const char* TRAY_SHOW_TEXT = "显示界面   ";
 inline constexpr const char* TRAY_EXIT_TEXT = "退出驱动";
 
-// The tray menu with its two items; each action carries its command id as data.
+// A plain tray menu with the two items, until the program installs its owner-drawn one; each
+// action carries its command id as data.
 std::unique_ptr<QMenu> CreateTrayMenu();
 
 class TrayIcon;
