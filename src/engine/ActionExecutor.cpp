@@ -100,17 +100,27 @@ void ActionExecutor::playMacro(int index) {
 
   // Each step's delay ends at an absolute time, so long repetitions do not drift.
   SteadyClock::time_point deadline = s_.sleeper.now();
+  HeldInputs held;
   for (int repetition = 0; repetition < repetitions; ++repetition) {
     for (int k = 0; k < steps; ++k) {
       StepInput input = MacroStepInput(macro->events[k]);
-      if (input.kind == StepInput::Kind::Key) s_.input.key(input.vk, input.scan, input.flags);
-      if (input.kind == StepInput::Kind::MouseButton) s_.input.mouseButton(input.flags);
+      send(input);
+      held.note(input);
       deadline += std::chrono::milliseconds(macro->delays[k]);
       s_.sleeper.sleepUntil(deadline);
-      if (stopRequested()) return;
+      if (stopRequested()) return releaseAll(held);
     }
-    if (stopRequested()) return;
+    if (stopRequested()) return releaseAll(held);
   }
+}
+
+void ActionExecutor::send(const StepInput& input) {
+  if (input.kind == StepInput::Kind::Key) s_.input.key(input.vk, input.scan, input.flags);
+  if (input.kind == StepInput::Kind::MouseButton) s_.input.mouseButton(input.flags);
+}
+
+void ActionExecutor::releaseAll(const HeldInputs& held) {
+  for (const StepInput& release : held.releases()) send(release);
 }
 
 void ActionExecutor::ctrlShortcut(uint8_t letter) {

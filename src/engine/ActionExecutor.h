@@ -7,6 +7,7 @@
 
 #include "device/HandOff.h"
 #include "engine/ExecutorHost.h"
+#include "engine/ExecutorRules.h"
 #include "engine/Sleeper.h"
 #include "macro/MacroStore.h"
 #include "platform/input/InputSynth.h"
@@ -36,10 +37,13 @@ class ActionExecutor {
   // Moves dpiLevel by step, then sends the DPI report, repaints and saves the level, whether or
   // not the level changed.
   void switchDpiLevel(int step);
-  // Plays macro index (a copy taken now), unless the index is not below macroCount.
+  // Plays macro index (a copy taken now), unless the index is not below macroCount. A stop request
+  // ends it after the step in progress, and what it still holds is released.
   void playMacro(int index);
 
  private:
+  void send(const StepInput& input);
+  void releaseAll(const HeldInputs& held);  // a macro cut short lets go of what it pressed
   void ctrlShortcut(uint8_t letter);
   void closeWindowShortcut();
   void volumeMute();

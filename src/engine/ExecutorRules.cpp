@@ -100,4 +100,53 @@ StepInput MacroStepInput(const MacroEvent& event) {
   return {StepInput::Kind::Key, event.key, MacroScanCode(event.key), flags};
 }
 
+namespace {
+
+constexpr uint32_t KEY_IDENTITY_FLAGS = KEYEVENTF_EXTENDEDKEY;  // the flags that pick the key
+
+bool SameKeyOrButton(const StepInput& a, const StepInput& b) {
+  if (a.kind != b.kind) return false;
+  if (a.kind == StepInput::Kind::Key) {
+    return a.vk == b.vk && (a.flags & KEY_IDENTITY_FLAGS) == (b.flags & KEY_IDENTITY_FLAGS);
+  }
+  return ButtonReleaseFlag(a.flags) == ButtonReleaseFlag(b.flags);
+}
+
+}  // namespace
+
+uint32_t ButtonReleaseFlag(uint32_t flag) {
+  switch (flag) {
+    case MOUSEEVENTF_LEFTDOWN:
+      return MOUSEEVENTF_LEFTUP;
+    case MOUSEEVENTF_RIGHTDOWN:
+      return MOUSEEVENTF_RIGHTUP;
+    case MOUSEEVENTF_MIDDLEDOWN:
+      return MOUSEEVENTF_MIDDLEUP;
+    default:
+      return flag;
+  }
+}
+
+void HeldInputs::note(const StepInput& input) {
+  if (input.kind == StepInput::Kind::None) return;
+  std::erase_if(held_, [&](const StepInput& held) { return SameKeyOrButton(held, input); });
+  const bool press = input.kind == StepInput::Kind::Key ? (input.flags & KEYEVENTF_KEYUP) == 0
+                                                        : ButtonReleaseFlag(input.flags) != input.flags;
+  if (press) held_.push_back(input);
+}
+
+std::vector<StepInput> HeldInputs::releases() const {
+  std::vector<StepInput> releases;
+  for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
+    StepInput release = *it;
+    if (release.kind == StepInput::Kind::Key) {
+      release.flags |= KEYEVENTF_KEYUP;
+    } else {
+      release.flags = ButtonReleaseFlag(release.flags);
+    }
+    releases.push_back(release);
+  }
+  return releases;
+}
+
 }  // namespace tamblo

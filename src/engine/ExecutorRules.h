@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "macro/MacroRecord.h"
 #include "settings/MouseSettings.h"
@@ -41,5 +42,20 @@ struct StepInput {
   friend bool operator==(const StepInput&, const StepInput&) = default;
 };
 StepInput MacroStepInput(const MacroEvent& event);
+
+// The mouse_event flag that releases the button `flag` presses; any other flag comes back as it is.
+uint32_t ButtonReleaseFlag(uint32_t flag);
+
+// What a macro has pressed and not yet released. A macro cut short lets go of it: a key left
+// down on Linux repeats until something releases it.
+class HeldInputs {
+ public:
+  void note(const StepInput& input);
+  // Key-ups and button-ups for everything still held, last pressed first.
+  std::vector<StepInput> releases() const;
+
+ private:
+  std::vector<StepInput> held_;  // the presses, in order
+};
 
 }  // namespace tamblo

@@ -211,9 +211,26 @@ TEST_F(ActionExecutorTest, StopEndsTheMacroAfterTheStepInProgress) {
     if (sleeps == 5) bench.handOff.stopRequest = 1;
   };
   Lines lines = play(MakeMacro({{'X', ACTION_PRESS, 10}, {'X', ACTION_RELEASE, 10}}), 1);
-  Lines expected = {"key 58 2D 0", "sleep +10",   "key 58 2D 2", "sleep +20",   "key 58 2D 0",
-                    "sleep +30",   "key 58 2D 2", "sleep +40",   "key 58 2D 0", "sleep +50"};
+  Lines expected = {"key 58 2D 0", "sleep +10", "key 58 2D 2", "sleep +20", "key 58 2D 0", "sleep +30",
+                    "key 58 2D 2", "sleep +40", "key 58 2D 0", "sleep +50", "key 58 2D 2"};
   EXPECT_EQ(lines, expected);
+}
+
+// Stopped halfway, a macro lets go of the keys and buttons it still holds, last pressed first;
+// what it released itself is not released again.
+TEST_F(ActionExecutorTest, AMacroCutShortReleasesWhatItStillHolds) {
+  bench.sleeper.afterSleep = [&](int sleeps) {
+    if (sleeps == 5) bench.handOff.stopRequest = 1;
+  };
+  Lines lines = play(MakeMacro({{VK_CONTROL, ACTION_PRESS, 1},
+                                {'A', ACTION_PRESS, 1},
+                                {KEY_MOUSE_LEFT, ACTION_PRESS, 1},
+                                {'A', ACTION_RELEASE, 1},
+                                {KEY_MOUSE_RIGHT, ACTION_PRESS, 1},
+                                {KEY_MOUSE_RIGHT, ACTION_RELEASE, 1}}),
+                     1);
+  const Lines released(lines.begin() + 10, lines.end());
+  EXPECT_EQ(released, (Lines{"mouse 10", "mouse 04", "key 11 1D 2"}));
 }
 
 TEST_F(ActionExecutorTest, MacroNumberMustBeBelowMacroCount) {

@@ -106,7 +106,7 @@ TEST_F(ExecutorThreadTest, AReleaseRightAfterThePressEndsTheMacroBeforeItIsAwake
   Report(bench.handOff, RELEASE_CODE, true);
   released = true;
   ASSERT_TRUE(WaitIdle(bench.handOff));
-  EXPECT_EQ(bench.log.lines(), (Lines{"key 41 1E 0", "sleep +1"}));
+  EXPECT_EQ(bench.log.lines(), (Lines{"key 41 1E 0", "sleep +1", "key 41 1E 2"}));
 }
 
 TEST_F(ExecutorThreadTest, AStopRequestDuringTheMacroEndsItAndIsThenCleared) {
@@ -119,8 +119,8 @@ TEST_F(ExecutorThreadTest, AStopRequestDuringTheMacroEndsItAndIsThenCleared) {
   thread.start();
   HandOver(bench.handOff, 0xF2);
   ASSERT_TRUE(WaitIdle(bench.handOff));
-  EXPECT_EQ(bench.log.lines(),
-            (Lines{"key 41 1E 0", "sleep +1", "key 41 1E 2", "sleep +2", "key 41 1E 0", "sleep +3"}));
+  EXPECT_EQ(bench.log.lines(), (Lines{"key 41 1E 0", "sleep +1", "key 41 1E 2", "sleep +2", "key 41 1E 0",
+                                      "sleep +3", "key 41 1E 2"}));
   EXPECT_EQ(bench.handOff.stopRequest.load(), 0);
 }
 
@@ -140,7 +140,7 @@ TEST(ExecutorThreadStop, EndsALongMacroPromptly) {
   HandOver(bench.handOff, 0xF1);
   ASSERT_TRUE(WaitFor([&] { return bench.log.size() == 1; }));
   thread.stop();
-  EXPECT_EQ(bench.log.lines(), Lines{"key 41 1E 0"});
+  EXPECT_EQ(bench.log.lines(), (Lines{"key 41 1E 0", "key 41 1E 2"}));
 }
 
 TEST(ExecutorThreadStop, IdleStopLeavesTheHandOffClosed) {
