@@ -43,9 +43,19 @@ std::optional<SkinRecord> SkinLayoutLoader::read(std::string_view file, std::str
   if (closing_) {
     return std::nullopt;
   }
-  std::optional<SkinRecord> record = ReadSkinRecord(skinDir_ + std::string(file), section, index, ui_);
-  closing_ = !record.has_value();
-  return record;
+  const IniDocument* doc = layoutFile(file);
+  if (!doc) {
+    closing_ = true;
+    return std::nullopt;
+  }
+  return ReadSkinRecord(*doc, section, index, ui_);
+}
+
+const IniDocument* SkinLayoutLoader::layoutFile(std::string_view file) {
+  if (auto it = layoutFiles_.find(file); it != layoutFiles_.end()) return &it->second;
+  std::optional<IniDocument> doc = LoadLayoutFile(skinDir_ + std::string(file), ui_);
+  if (!doc) return nullptr;
+  return &layoutFiles_.emplace(std::string(file), std::move(*doc)).first->second;
 }
 
 template <std::size_t N>

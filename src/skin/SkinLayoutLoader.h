@@ -3,6 +3,8 @@
 // (other start-up work runs between steps 5 and 6 and between 6 and 7).
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,7 @@ class SkinLayoutLoader {
 
  private:
   std::optional<SkinRecord> read(std::string_view file, std::string_view section, int index);
+  const IniDocument* layoutFile(std::string_view file);  // read once; null when missing
   template <std::size_t N>
   bool readRegions(std::string_view file, std::array<LayoutRegion, N>& table);
 
@@ -38,6 +41,7 @@ class SkinLayoutLoader {
   SkinLayout& layout_;
   Ui& ui_;
   bool closing_ = false;
+  std::map<std::string, IniDocument, std::less<>> layoutFiles_;
   std::array<LayoutRegion, CHILD_CONTROL_COUNT> childControlRecords_{};  // x, y, width, height
 };
 

@@ -7,20 +7,31 @@
 
 namespace tamblo {
 
-std::optional<SkinRecord> ReadSkinRecord(const std::string& file, std::string_view section, int index,
-                                         Ui& ui) {
+std::optional<IniDocument> LoadLayoutFile(const std::string& file, Ui& ui) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
+  std::optional<IniDocument> doc;
+  if (std::filesystem::is_regular_file(file, error)) doc = IniFile::load(file);
+  if (!doc) {
     ui.message(MESSAGE_LAYOUT_FILE_MISSING);
     ui.closeProgram();
-    return std::nullopt;
   }
-  const std::string value = IniFile::read(file, section, std::to_string(index), SKIN_RECORD_BUFFER);
-  SplitSkinRecordResult split = SplitSkinRecord(value);
+  return doc;
+}
+
+SkinRecord ReadSkinRecord(const IniDocument& layoutFile, std::string_view section, int index, Ui& ui) {
+  SplitSkinRecordResult split =
+      SplitSkinRecord(layoutFile.get(section, std::to_string(index), SKIN_RECORD_BUFFER));
   if (split.tooManyCommas) {
     ui.message(MESSAGE_LAYOUT_RECORD_BAD);
   }
   return std::move(split.record);
+}
+
+std::optional<SkinRecord> ReadSkinRecord(const std::string& file, std::string_view section, int index,
+                                         Ui& ui) {
+  const std::optional<IniDocument> layoutFile = LoadLayoutFile(file, ui);
+  if (!layoutFile) return std::nullopt;
+  return ReadSkinRecord(*layoutFile, section, index, ui);
 }
 
 }  // namespace tamblo
