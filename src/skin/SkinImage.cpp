@@ -5,13 +5,16 @@
 
 namespace tamblo {
 
-QImage LoadSkinImage(const std::string& skinDir, std::string_view name) {
-  const std::string path = skinDir + std::string(name);
+QImage LoadSkinImageFile(const QString& path) {
   // The format comes from the file's bytes, so a picture saved under another extension still loads.
-  QImageReader reader(QString::fromStdString(path));
+  QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(false);  // the picture's own pixels, as stored
   return reader.read();
+}
+
+QImage LoadSkinImage(const std::string& skinDir, std::string_view name) {
+  return LoadSkinImageFile(QString::fromStdString(skinDir + std::string(name)));
 }
 
 }  // namespace tamblo

@@ -2,6 +2,7 @@
 // The one way skin pictures are loaded: decoded from disk at the picture's own size, unscaled.
 
 #include <QImage>
+#include <QString>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,7 @@ namespace tamblo {
 // skinDir + name (name starts with "/"). A missing or undecodable file gives a null QImage; every
 // user draws nothing from a null image and takes its size as 0 x 0.
 QImage LoadSkinImage(const std::string& skinDir, std::string_view name);
+// The same for a whole path.
+QImage LoadSkinImageFile(const QString& path);
 
 }  // namespace tamblo

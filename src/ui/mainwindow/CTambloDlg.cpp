@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "macro/MacroName.h"
+#include "skin/SkinImage.h"
 #include "ui/mainwindow/Fonts.h"
 #include "ui/mainwindow/PaintExecutor.h"
 #include "ui/mainwindow/ProgramIcon.h"
@@ -23,7 +24,7 @@ CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileAc
       preview_(previewState_),
       dispatch_({records.interaction, skin_.tables, records.settings, records.run, previewState_, *this,
                  profiles, menus_, advanced_}),
-      images_([](const QString& path) { return QImage(path); }) {
+      images_(LoadSkinImageFile) {
   setWindowTitle(MAIN_WINDOW_TITLE);
   setWindowIcon(ProgramIcon());
   setFixedSize(skin_.size);
