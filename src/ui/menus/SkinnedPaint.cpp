@@ -2,16 +2,12 @@
 
 #include <QFontMetrics>
 
+#include "ui/mainwindow/Fonts.h"
+
 namespace tamblo {
 
-namespace {
-constexpr int MENU_FONT_POINTS = 10;
-}
-
 QFont MenuFont() {
-  QFont font(QStringLiteral("宋体"));
-  font.setPointSize(MENU_FONT_POINTS);
-  return font;
+  return SongFont();
 }
 
 QString ToQString(std::string_view utf8) {
