@@ -197,7 +197,10 @@ void CTambloApp::pause(std::chrono::milliseconds duration) {
 }
 
 void CTambloApp::applySettings() {
-  protocol_->ApplySettings();
+  // After the absent-mouse message the program is ending: the system keeps the neutral speed the
+  // close procedure set, not the one of a mouse that is not there.
+  protocol_->ApplySettings(ending_ ? FeatureProtocol::PointerSpeedUse::Leave
+                                   : FeatureProtocol::PointerSpeedUse::Set);
 }
 
 void CTambloApp::saveDpiLevel(int config) {

@@ -70,7 +70,7 @@ void FeatureProtocol::applyButton(int button) {
   }
 }
 
-void FeatureProtocol::ApplySettings() {
+void FeatureProtocol::ApplySettings(PointerSpeedUse pointerSpeed) {
   deps_.run.driverRunning = 1;
   WriteCurConfig(deps_.store, deps_.configPath);
   SaveConfig(deps_.store, deps_.configPath, APPLIED_CONFIG);
@@ -91,7 +91,7 @@ void FeatureProtocol::ApplySettings() {
   deps_.ui.repaint(true);
 
   // Left alone when the system's speed cannot even be read.
-  if (deps_.pointerSpeed.get())
+  if (pointerSpeed == PointerSpeedUse::Set && deps_.pointerSpeed.get())
     deps_.pointerSpeed.set(PointerSpeedForChoice(deps_.store.snapshot().settings.dpiSpeed));
 
   SaveConfig(deps_.store, deps_.configPath, deps_.store.snapshot().curConfig);

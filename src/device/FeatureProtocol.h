@@ -42,7 +42,9 @@ class FeatureProtocol {
   void SendDpiReport(int level);
   // The report of the close procedure.
   void SendCloseReport();
-  void ApplySettings();
+  // Leave: the program is closing, and the close procedure has put the pointer speed back.
+  enum class PointerSpeedUse { Set, Leave };
+  void ApplySettings(PointerSpeedUse pointerSpeed = PointerSpeedUse::Set);
 
  private:
   // Steps 4.1 to 4.4 for button 1..6.

@@ -176,8 +176,10 @@ TEST_F(ApplySettingsTest, PointerSpeedChoices) {
     protocol_.ApplySettings();
     EXPECT_EQ(speed_.sets, std::vector<int>{speed}) << int(choice);
   }
-  speed_.current.reset();  // unreadable: left alone
   speed_.sets.clear();
+  protocol_.ApplySettings(FeatureProtocol::PointerSpeedUse::Leave);  // the program is closing
+  EXPECT_TRUE(speed_.sets.empty());
+  speed_.current.reset();  // unreadable: left alone
   protocol_.ApplySettings();
   EXPECT_TRUE(speed_.sets.empty());
 }

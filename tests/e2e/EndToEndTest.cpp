@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,14 +10,13 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
-#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "e2e/XDesk.h"
 #include "common/QtTsanSuppressions.h"
+#include "e2e/XDesk.h"
 
 TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
@@ -236,6 +236,21 @@ TEST_F(EndToEndTest, AbsentMouseIsReportedThenTheProgramEnds) {
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
   EXPECT_EQ(driver->process.exitCode(), 0);
   EXPECT_TRUE(QFile::exists(install.path("config.ini")));
+}
+
+// Without its mouse the program ends, and the desktop keeps the neutral pointer speed the close
+// procedure sets, not the configured one (7: X acceleration 7/5; neutral 10: 2).
+TEST_F(EndToEndTest, AbsentMouseLeavesThePointerSpeedNeutral) {
+  QFile config(install.path("config.ini"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  config.write(QByteArray(CONFIG).replace("DPI_SPEED=10", "DPI_SPEED=7"));
+  config.close();
+  driver = std::make_unique<Driver>(install);
+  auto box = WaitForWindow("tamblo");
+  ASSERT_TRUE(box.has_value());
+  ASSERT_TRUE(CloseWindow(box->id));
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  EXPECT_DOUBLE_EQ(PointerAcceleration(), 2.0);
 }
 
 TEST_F(EndToEndTest, SecondStartShowsTheFirstAndEnds) {

@@ -83,6 +83,16 @@ void MoveTo(int x, int y) {
   });
 }
 
+double PointerAcceleration() {
+  double acceleration = 0;
+  WithDisplay([&](Display* display) {
+    int numerator = 0, denominator = 1, threshold = 0;
+    XGetPointerControl(display, &numerator, &denominator, &threshold);
+    acceleration = denominator != 0 ? static_cast<double>(numerator) / denominator : 0;
+  });
+  return acceleration;
+}
+
 void Click(int x, int y, unsigned button) {
   WithDisplay([&](Display* display) {
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);

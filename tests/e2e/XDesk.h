@@ -21,6 +21,8 @@ std::optional<WindowGeometry> FindWindow(const std::string& title);
 // XTest: move to the root point and click (button 1 left, 3 right).
 void Click(int x, int y, unsigned button = 1);
 void MoveTo(int x, int y);
+// The X pointer acceleration (numerator / denominator).
+double PointerAcceleration();
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 bool CloseWindow(unsigned long id);
 
