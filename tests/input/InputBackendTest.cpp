@@ -16,6 +16,18 @@ TEST(InputBackend, PrefersUinput) {
   EXPECT_EQ(io.devices.at(test::RecordingFdIo::FIRST_FD).written.size(), 2u);
 }
 
+TEST(InputBackend, WithoutADisplayLettersKeepTheirUsPlaces) {
+  test::RecordingFdIo io;
+  InputBackend backend = SelectInputBackend({"/dev/uinput", "", &io});
+  ASSERT_EQ(backend.name, "uinput");
+  backend.synth->key('Z', 0x2C, 0);
+  backend.synth->key('Z', 0x2C, KEYEVENTF_KEYUP);
+  const std::vector<input_event>& written = io.devices.at(test::RecordingFdIo::FIRST_FD).written;
+  ASSERT_EQ(written.size(), 4u);
+  EXPECT_EQ(written[0].code, KEY_Z);
+  EXPECT_EQ(written[2].code, KEY_Z);
+}
+
 TEST(InputBackend, WithNeitherBackendSaysWhyAndDropsEvents) {
   test::RecordingFdIo io;
   io.openErrno = EACCES;

@@ -58,4 +58,17 @@ unsigned long XObserver::keysymOf(unsigned int keycode) {
   return XkbKeycodeToKeysym(static_cast<Display*>(display_), static_cast<KeyCode>(keycode), 0, 0);
 }
 
+void XObserver::setKeysyms(unsigned int keycode, const std::vector<unsigned long>& keysyms) {
+  Display* display = static_cast<Display*>(display_);
+  std::vector<KeySym> copy(keysyms.begin(), keysyms.end());
+  XChangeKeyboardMapping(display, static_cast<int>(keycode), static_cast<int>(copy.size()), copy.data(), 1);
+  XSync(display, False);
+}
+
+void XObserver::lockGroup(unsigned int group) {
+  Display* display = static_cast<Display*>(display_);
+  XkbLockGroup(display, XkbUseCoreKbd, group);
+  XSync(display, False);
+}
+
 }  // namespace tamblo::test

@@ -31,6 +31,10 @@ class XObserver {
   std::vector<SeenEvent> take(size_t count);
   // The keysym of a keycode in the first group and level.
   unsigned long keysymOf(unsigned int keycode);
+  // Changes the server's keymap: keysyms of keycode as group 1 level 1, level 2, group 2 level 1...
+  void setKeysyms(unsigned int keycode, const std::vector<unsigned long>& keysyms);
+  // Locks the keyboard into group (0: the first).
+  void lockGroup(unsigned int group);
 
  private:
   void* display_ = nullptr;

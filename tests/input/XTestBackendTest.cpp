@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
+#include <chrono>
+
 #include "input/XObserver.h"
 #include "platform/input/InputBackend.h"
 #include "platform/input/VirtualKeyMap.h"
@@ -89,6 +91,60 @@ TEST_F(XTestBackendTest, KeysBeyondTheXKeycodeRangeAreSkipped) {
   synth.key('A', 0x1E, KEYEVENTF_KEYUP);
   std::vector<Seen> expected = {{'k', X(KEY_A), true}, {'k', X(KEY_A), false}};
   EXPECT_EQ(observer.take(2), expected);
+}
+
+// The X keycode a tap of vk arrives on, once the synth has taken in the server's latest keymap: the
+// change reaches its connection as an event, a moment after the server made it.
+unsigned int SettledKeycode(InputSynth& synth, test::XObserver& observer, uint8_t vk, unsigned int expected) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  unsigned int code = 0;
+  do {
+    synth.key(vk, 0, 0);
+    synth.key(vk, 0, KEYEVENTF_KEYUP);
+    std::vector<Seen> seen = observer.take(2);
+    if (seen.size() != 2) return 0;
+    code = seen[0].code;
+  } while (code != expected && std::chrono::steady_clock::now() < deadline);
+  return code;
+}
+
+TEST_F(XTestBackendTest, LettersGoToTheKeyThatTypesThemInTheActiveGroup) {
+  InputSynth& synth = *backend.synth;
+  EXPECT_EQ(SettledKeycode(synth, observer, 'Z', X(KEY_Z)), X(KEY_Z));
+
+  // A second group with y and z swapped, as a US and a German layout side by side.
+  observer.setKeysyms(X(KEY_Y), {XK_y, XK_Y, XK_z, XK_Z});
+  observer.setKeysyms(X(KEY_Z), {XK_z, XK_Z, XK_y, XK_Y});
+  struct Step {
+    unsigned int group;
+    uint8_t vk;
+    uint16_t key;
+  };
+  const Step steps[] = {
+      {0, 'Z', KEY_Z}, {1, 'Z', KEY_Y},
+      {1, 'Y', KEY_Z}, {1, 'A', KEY_A},  // a key without a second group types its first one
+      {1, '1', KEY_1},                   // digits keep their places
+      {0, 'Z', KEY_Z},
+  };
+  for (const Step& step : steps) {
+    observer.lockGroup(step.group);
+    EXPECT_EQ(SettledKeycode(synth, observer, step.vk, X(step.key)), X(step.key))
+        << "vk " << step.vk << " in group " << step.group;
+  }
+
+  // Replaced keysyms (a new layout) are followed too, and a shortcut goes to that key.
+  observer.setKeysyms(X(KEY_A), {XK_q, XK_Q});
+  observer.setKeysyms(X(KEY_Q), {XK_a, XK_A});
+  ASSERT_EQ(SettledKeycode(synth, observer, 'A', X(KEY_Q)), X(KEY_Q));
+  synth.key(VK_CONTROL, 0, 0);
+  synth.key('A', 0, 0);
+  synth.key('A', 0, KEYEVENTF_KEYUP);
+  synth.key(VK_CONTROL, 0, KEYEVENTF_KEYUP);
+  std::vector<Seen> expected = {{'k', X(KEY_LEFTCTRL), true},
+                                {'k', X(KEY_Q), true},
+                                {'k', X(KEY_Q), false},
+                                {'k', X(KEY_LEFTCTRL), false}};
+  EXPECT_EQ(observer.take(4), expected);
 }
 
 TEST_F(XTestBackendTest, ShutdownReleasesAHeldKey) {

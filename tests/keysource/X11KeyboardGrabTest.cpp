@@ -13,8 +13,10 @@
 
 #include "macro/recorder/MacroRecorder.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace tamblo {
 namespace {
@@ -25,6 +27,9 @@ constexpr unsigned XK_CODE_LEFT_SHIFT = 42 + 8;
 constexpr unsigned XK_CODE_RIGHT_CTRL = 97 + 8;
 constexpr unsigned XK_CODE_F10 = 68 + 8;
 constexpr unsigned XK_CODE_ENTER = 28 + 8;
+constexpr unsigned XK_CODE_Y = 21 + 8;
+constexpr unsigned XK_CODE_Z = 44 + 8;
+constexpr unsigned XK_CODE_1 = 2 + 8;
 
 QCoreApplication& App() {
   static int argc = 1;
@@ -143,6 +148,33 @@ TEST_F(KeyboardGrab, InjectedKeysBecomeStepsAndReachNoOtherClient) {
   EXPECT_TRUE(WaitUntil([&] { return other.KeyEventsSoFar() == 4; })) << "the keyboard was not given back";
   QCoreApplication::processEvents();
   EXPECT_EQ(delivered.size(), 10u);
+}
+
+TEST_F(KeyboardGrab, AKeyTypingALetterRecordsAsThatLetterInTheGroupItWasPressedIn) {
+  std::vector<KeyEvent> delivered;
+  X11KeyboardGrab grab;
+  std::string whyNot;
+  ASSERT_TRUE(grab.start([&](const KeyEvent& e) { delivered.push_back(e); }, whyNot)) << whyNot;
+
+  // Changed while recording: a second group with y and z swapped (US and German side by side).
+  KeySym yKey[] = {XK_y, XK_Y, XK_z, XK_Z};
+  KeySym zKey[] = {XK_z, XK_Z, XK_y, XK_Y};
+  XChangeKeyboardMapping(injector_, XK_CODE_Y, 4, yKey, 1);
+  XChangeKeyboardMapping(injector_, XK_CODE_Z, 4, zKey, 1);
+  Tap(XK_CODE_Y);
+  XkbLockGroup(injector_, XkbUseCoreKbd, 1);
+  Tap(XK_CODE_Y);
+  Tap(XK_CODE_Z);
+  Tap(XK_CODE_1);  // digits keep their places
+  XkbLockGroup(injector_, XkbUseCoreKbd, 0);
+  Tap(XK_CODE_Y);
+  ASSERT_TRUE(WaitUntil([&] { return delivered.size() == 10; })) << delivered.size() << " delivered";
+
+  const uint8_t expected[] = {'Y', 'Z', 'Y', '1', 'Y'};
+  for (size_t k = 0; k < std::size(expected); ++k) {
+    EXPECT_EQ(delivered[2 * k].vk, expected[k]) << "tap " << k;
+    EXPECT_EQ(delivered[2 * k + 1].vk, expected[k]) << "tap " << k;
+  }
 }
 
 TEST_F(KeyboardGrab, AHeldKeyRepeatsAsPressesOnly) {

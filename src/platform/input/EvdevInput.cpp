@@ -4,12 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/input/VirtualKeyMap.h"
-
 namespace tamblo {
 
-std::optional<EvdevKeyEvent> TranslateKeyEvent(uint8_t vk, uint32_t flags) {
-  std::optional<uint16_t> code = VirtualKeyToEvdev(vk, (flags & KEYEVENTF_EXTENDEDKEY) != 0);
+std::optional<EvdevKeyEvent> TranslateKeyEvent(uint8_t vk, uint32_t flags, KeyLayout* layout) {
+  std::optional<uint16_t> code = KeyForVirtualKey(vk, (flags & KEYEVENTF_EXTENDEDKEY) != 0, layout);
   if (!code) return std::nullopt;
   return EvdevKeyEvent{EvdevDevice::Keyboard, *code, (flags & KEYEVENTF_KEYUP) == 0};
 }
@@ -33,16 +31,26 @@ std::optional<EvdevKeyEvent> TranslateMouseButton(uint32_t flag) {
   }
 }
 
-EvdevInputSynth::EvdevInputSynth(std::unique_ptr<EvdevSink> sink) : sink_(std::move(sink)) {}
+EvdevInputSynth::EvdevInputSynth(std::unique_ptr<EvdevSink> sink, std::unique_ptr<KeyLayout> layout)
+    : sink_(std::move(sink)), layout_(std::move(layout)) {}
 
 EvdevInputSynth::~EvdevInputSynth() {
   releaseAll();
 }
 
 void EvdevInputSynth::key(uint8_t vk, uint8_t /*scan*/, uint32_t flags) {
-  std::optional<EvdevKeyEvent> event = TranslateKeyEvent(vk, flags);
+  std::lock_guard guard(mutex_);  // the layout is asked from one thread at a time
+  std::optional<EvdevKeyEvent> event = TranslateKeyEvent(vk, flags, layout_.get());
   if (!event) return;
-  std::lock_guard guard(mutex_);
+  if (const std::optional<char> letter = LetterOfVirtualKey(vk)) {
+    uint16_t& downOn = letterKeyDown_[*letter - 'a'];
+    if (event->down) {
+      downOn = event->code;
+    } else if (downOn != 0) {
+      event->code = downOn;
+      downOn = 0;
+    }
+  }
   sendLocked(*event);
 }
 
@@ -55,6 +63,7 @@ void EvdevInputSynth::mouseButton(uint32_t flag) {
 
 void EvdevInputSynth::releaseAll() {
   std::lock_guard guard(mutex_);
+  letterKeyDown_ = {};
   while (!held_.empty()) {
     EvdevKeyEvent release = held_.back();
     release.down = false;

@@ -2,6 +2,7 @@
 // keybd_event and mouse_event calls as evdev key events, and the InputSynth that sends those
 // to a backend (uinput or XTest) while remembering what it holds down.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/InputSynth.h"
+#include "platform/input/KeyLayout.h"
 
 namespace tamblo {
 
@@ -21,8 +23,8 @@ struct EvdevKeyEvent {
   friend bool operator==(const EvdevKeyEvent&, const EvdevKeyEvent&) = default;
 };
 
-// Empty when vk has no Linux key.
-std::optional<EvdevKeyEvent> TranslateKeyEvent(uint8_t vk, uint32_t flags);
+// Empty when vk has no Linux key. Letters go to the keys that type them in layout, when given.
+std::optional<EvdevKeyEvent> TranslateKeyEvent(uint8_t vk, uint32_t flags, KeyLayout* layout = nullptr);
 // Empty unless flag is exactly one MOUSEEVENTF_* button flag.
 std::optional<EvdevKeyEvent> TranslateMouseButton(uint32_t flag);
 
@@ -35,7 +37,8 @@ class EvdevSink {
 
 class EvdevInputSynth : public InputSynth {
  public:
-  explicit EvdevInputSynth(std::unique_ptr<EvdevSink> sink);
+  // layout null: letters by position too.
+  explicit EvdevInputSynth(std::unique_ptr<EvdevSink> sink, std::unique_ptr<KeyLayout> layout = nullptr);
   // Releases whatever is still held, then the backend goes.
   ~EvdevInputSynth() override;
 
@@ -50,7 +53,11 @@ class EvdevInputSynth : public InputSynth {
 
   std::mutex mutex_;
   std::unique_ptr<EvdevSink> sink_;
+  std::unique_ptr<KeyLayout> layout_;
   std::vector<EvdevKeyEvent> held_;  // in press order
+  // The key each letter still held went down on: its release goes there though the layout may have
+  // changed since. 0: not held.
+  std::array<uint16_t, 26> letterKeyDown_{};
 };
 
 }  // namespace tamblo

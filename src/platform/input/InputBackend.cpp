@@ -2,6 +2,7 @@
 
 #include "platform/input/EvdevInput.h"
 #include "platform/input/XTestSink.h"
+#include "platform/input/XkbKeymap.h"
 
 namespace tamblo {
 
@@ -10,19 +11,21 @@ InputBackend SelectInputBackend(const InputBackendOptions& options) {
   FdIo& io = options.fdIo ? *options.fdIo : systemIo;
 
   std::string uinputFailure;
+  // Letters follow the X display's layout; without one they keep their US positions.
   if (auto sink = UinputSink::create(io, options.uinputPath, uinputFailure)) {
-    return {std::make_unique<EvdevInputSynth>(std::move(sink)), "uinput", ""};
+    return {std::make_unique<EvdevInputSynth>(std::move(sink), XkbKeyLayout::open(options.displayName)),
+            "uinput", ""};
   }
   std::string xtestFailure;
   if (auto sink = XTestSink::create(options.displayName, xtestFailure)) {
-    return {std::make_unique<EvdevInputSynth>(std::move(sink)), "XTest", ""};
+    return {std::make_unique<EvdevInputSynth>(std::move(sink), XkbKeyLayout::open(options.displayName)),
+            "XTest", ""};
   }
   const std::string reasons = uinputFailure + "; " + xtestFailure;
   // Bilingual, like the device permission message: the program's own texts are Chinese.
   std::string message =
       "鼠标交给驱动执行的按键功能（宏、复制、粘贴、全选、撤销、关闭窗口、静音）不可用（" + reasons +
-      "）。\n随程序提供的 udev 规则 packaging/70-ostrel-mouse.rules 可让登录会话访问 " +
-      options.uinputPath +
+      "）。\n随程序提供的 udev 规则 packaging/70-ostrel-mouse.rules 可让登录会话访问 " + options.uinputPath +
       "；安装后请重新登录。\n\n"
       "Mouse button functions that type keys or click (macros, copy, paste, select all, undo, "
       "close window, volume mute) are unavailable (" +

@@ -27,8 +27,9 @@ inline constexpr uint8_t VK_VOLUME_MUTE = 0xAD;
 class InputSynth {
  public:
   virtual ~InputSynth() = default;
-  // keybd_event: the key is chosen by vk and the extended flag; scan is carried along as Windows
-  // does, but no backend needs it. A code without a mapping is skipped.
+  // keybd_event: the key is chosen by vk and the extended flag (a letter: the key that types it in
+  // the active layout); scan is carried along as Windows does, but no backend needs it. A code
+  // without a mapping is skipped.
   virtual void key(uint8_t vk, uint8_t scan, uint32_t flags) = 0;
   // mouse_event with one MOUSEEVENTF_* button flag; any other value is skipped.
   virtual void mouseButton(uint32_t flag) = 0;

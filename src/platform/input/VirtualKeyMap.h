@@ -1,7 +1,8 @@
 #pragma once
 // Windows virtual-key codes (the macro file's key codes) and Linux evdev key codes, both ways,
 // plus the scan code MapVirtualKey returns. One table serves the synthesizers (vk -> evdev) and
-// the recorder's keyboard grab (evdev -> vk).
+// the recorder's keyboard grab (evdev -> vk); letters go through the keyboard layout first
+// (KeyLayout.h).
 
 #include <cstdint>
 #include <optional>

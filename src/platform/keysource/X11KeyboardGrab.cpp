@@ -6,7 +6,9 @@
 #include <thread>
 #include <utility>
 
+#include "platform/input/KeyLayout.h"
 #include "platform/input/VirtualKeyMap.h"
+#include "platform/input/XkbKeymap.h"
 
 // Xlib last: its macros (None, KeyPress, Bool...) collide with Qt's names.
 #include <X11/XKBlib.h>
@@ -19,19 +21,16 @@ namespace {
 constexpr int GRAB_ATTEMPTS = 10;
 constexpr auto GRAB_RETRY_PAUSE = std::chrono::milliseconds(20);
 
-std::optional<uint8_t> TableTranslate(uint16_t evdev) {
-  if (auto key = EvdevToVirtualKey(evdev)) return key->vk;
-  return std::nullopt;
-}
-
 }  // namespace
 
 struct X11KeyboardGrab::Connection {
   Display* display = nullptr;
+  std::unique_ptr<XkbKeymap> keymap;  // null without XKB: keys by position only
   std::unique_ptr<QSocketNotifier> notifier;
 
   ~Connection() {
     notifier.reset();
+    keymap.reset();
     if (display) {
       XUngrabKeyboard(display, CurrentTime);
       XCloseDisplay(display);  // also ends the grab should the ungrab not have gone out
@@ -39,7 +38,7 @@ struct X11KeyboardGrab::Connection {
   }
 };
 
-X11KeyboardGrab::X11KeyboardGrab() : X11KeyboardGrab(TableTranslate) {}
+X11KeyboardGrab::X11KeyboardGrab() : X11KeyboardGrab(RecordedVirtualKey) {}
 
 X11KeyboardGrab::X11KeyboardGrab(Translate translate) : translate_(std::move(translate)) {}
 
@@ -63,6 +62,7 @@ bool X11KeyboardGrab::start(Sink sink, std::string& whyNot) {
   // A held key then repeats as presses only, which the recorder drops, instead of release/press
   // pairs that would each become steps.
   XkbSetDetectableAutoRepeat(display, True, nullptr);
+  connection->keymap = XkbKeymap::create(display);
 
   int status = GrabFrozen;
   for (int attempt = 0; attempt < GRAB_ATTEMPTS; ++attempt) {
@@ -97,10 +97,15 @@ void X11KeyboardGrab::Drain() {
   while (connection_ && XPending(connection_->display) > 0) {
     XEvent event;
     XNextEvent(connection_->display, &event);
+    // Keymap changes arrive in order with the keys, so each key is read with the keymap it was typed on.
+    XkbKeymap* keymap = connection_->keymap.get();
+    if (keymap && keymap->handle(event)) continue;
     if (event.type != KeyPress && event.type != KeyRelease) continue;
     const int evdev = static_cast<int>(event.xkey.keycode) - X_KEYCODE_OFFSET;
     if (evdev < 0) continue;
-    const std::optional<uint8_t> vk = translate_(static_cast<uint16_t>(evdev));
+    const uint32_t keysym =
+        keymap ? keymap->keysym(event.xkey.keycode, XkbGroupForCoreState(event.xkey.state)) : 0;
+    const std::optional<uint8_t> vk = translate_(static_cast<uint16_t>(evdev), keysym);
     if (!vk || !sink_) continue;
     const Sink sink = sink_;  // survives a stop() from inside the call
     sink(KeyEvent{event.type == KeyPress, *vk});

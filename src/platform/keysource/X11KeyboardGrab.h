@@ -17,10 +17,13 @@ inline constexpr const char* KEYBOARD_BUSY_TEXT = "无法录制：键盘正被�
 
 class X11KeyboardGrab : public KeySource {
  public:
-  // Virtual-key code of an evdev key code; empty for keys without one (they are not delivered).
-  using Translate = std::function<std::optional<uint8_t>(uint16_t evdev)>;
+  // Virtual-key code of an evdev key code, given the keysym the key types without modifiers in the
+  // group it was pressed in (0: unknown); empty for keys without one (they are not delivered).
+  using Translate = std::function<std::optional<uint8_t>(uint16_t evdev, uint32_t keysym)>;
 
-  X11KeyboardGrab();  // translates with the virtual-key table of the input synthesizers
+  // Keys typing a letter in the active layout record as that letter, others by the virtual-key
+  // table of the input synthesizers.
+  X11KeyboardGrab();
   explicit X11KeyboardGrab(Translate translate);
   ~X11KeyboardGrab() override;
 
