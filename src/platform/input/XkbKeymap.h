@@ -54,15 +54,18 @@ class XkbKeyLayout : public KeyLayout {
   static std::unique_ptr<XkbKeyLayout> open(const char* displayName);
   ~XkbKeyLayout() override;
 
+  // Empty once the X server has gone (letters then keep their US positions).
   std::optional<uint16_t> letterKey(char letter) override;
 
  private:
   XkbKeyLayout(_XDisplay* display, std::unique_ptr<XkbKeymap> keymap);
+  static void ConnectionLost(_XDisplay* display, void* layout);
 
   _XDisplay* display_;
   std::unique_ptr<XkbKeymap> keymap_;
   LetterKeys letters_;
   bool current_ = false;
+  bool lost_ = false;
 };
 
 }  // namespace tamblo
