@@ -2,11 +2,11 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <sys/socket.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <set>
 #include <vector>
 
 #include "platform/input/VirtualKeyMap.h"
@@ -98,59 +98,35 @@ std::unique_ptr<XkbKeyLayout> XkbKeyLayout::open(const char* displayName) {
 
 namespace {
 
-// Xlib's handler for a lost connection ends the process. The layout's connections may be lost
-// without harm; every other connection keeps the handler it had.
-std::mutex survivableMutex;
-std::set<Display*> survivable;
-XIOErrorHandler previousHandler = nullptr;
-
-int OnConnectionLost(Display* display) {
-  {
-    std::lock_guard lock(survivableMutex);
-    if (survivable.count(display)) return 0;  // the display's exit handler takes it from here
-  }
-  return previousHandler ? previousHandler(display) : 0;
-}
-
-void MakeSurvivable(Display* display, bool survive) {
-  static std::once_flag installed;
-  std::call_once(installed, [] { previousHandler = XSetIOErrorHandler(&OnConnectionLost); });
-  std::lock_guard lock(survivableMutex);
-  if (survive) {
-    survivable.insert(display);
-  } else {
-    survivable.erase(display);
-  }
+// True once the server has closed the connection. Xlib itself ends the process when it meets a
+// closed connection, so the layout looks first, without reading anything Xlib has not read.
+bool ConnectionClosed(Display* display) {
+  char byte = 0;
+  const ssize_t n = recv(ConnectionNumber(display), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 }  // namespace
 
 XkbKeyLayout::XkbKeyLayout(Display* display, std::unique_ptr<XkbKeymap> keymap)
-    : display_(display), keymap_(std::move(keymap)) {
-  // With uinput the keys never needed the X server: its going away (an Xwayland that ends) must
-  // not end the program. Letters then keep their US positions.
-  MakeSurvivable(display_, true);
-  XSetIOErrorExitHandler(display_, &XkbKeyLayout::ConnectionLost, this);
-}
-
-void XkbKeyLayout::ConnectionLost(Display* /*display*/, void* layout) {
-  static_cast<XkbKeyLayout*>(layout)->lost_ = true;
-}
+    : display_(display), keymap_(std::move(keymap)) {}
 
 XkbKeyLayout::~XkbKeyLayout() {
   keymap_.reset();
-  XCloseDisplay(display_);
-  MakeSurvivable(display_, false);
+  // Closing a lost connection would write to it (and end the process); it is left as it is.
+  if (!lost_) XCloseDisplay(display_);
 }
 
 std::optional<uint16_t> XkbKeyLayout::letterKey(char letter) {
+  // With uinput the keys never needed the X server: its going away (an Xwayland that ends) must not
+  // end the program. Letters then keep their US positions.
+  if (lost_ || (lost_ = ConnectionClosed(display_))) return std::nullopt;
   // Only what has already arrived: a lookup never waits for the server.
-  while (!lost_ && XEventsQueued(display_, QueuedAfterReading) > 0) {
+  while (XEventsQueued(display_, QueuedAfterReading) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
     if (keymap_->handle(event)) current_ = false;
   }
-  if (lost_) return std::nullopt;
   if (!current_) {
     letters_ = keymap_->letterKeys();
     current_ = true;

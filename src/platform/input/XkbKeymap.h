@@ -59,7 +59,6 @@ class XkbKeyLayout : public KeyLayout {
 
  private:
   XkbKeyLayout(_XDisplay* display, std::unique_ptr<XkbKeymap> keymap);
-  static void ConnectionLost(_XDisplay* display, void* layout);
 
   _XDisplay* display_;
   std::unique_ptr<XkbKeymap> keymap_;
