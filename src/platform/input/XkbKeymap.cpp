@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/VirtualKeyMap.h"
+#include "platform/input/XLostConnection.h"
 
 namespace tamblo {
 
@@ -113,8 +114,11 @@ XkbKeyLayout::XkbKeyLayout(Display* display, std::unique_ptr<XkbKeymap> keymap)
 
 XkbKeyLayout::~XkbKeyLayout() {
   keymap_.reset();
-  // Closing a lost connection would write to it (and end the process); it is left as it is.
-  if (!lost_) XCloseDisplay(display_);
+  if (lost_) {
+    CloseLostDisplay(display_);
+  } else {
+    XCloseDisplay(display_);
+  }
 }
 
 std::optional<uint16_t> XkbKeyLayout::letterKey(char letter) {
