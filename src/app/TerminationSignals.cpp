@@ -43,12 +43,19 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int signalNumber : HANDLED_SIGNALS) ::sigaction(signalNumber, &action, nullptr);
+  for (int signalNumber : HANDLED_SIGNALS) {
+    // A hang-up or interrupt ignored by whoever started us (nohup, a background job) stays ignored.
+    struct sigaction previous {};
+    ::sigaction(signalNumber, nullptr, &previous);
+    if (signalNumber != SIGTERM && previous.sa_handler == SIG_IGN) continue;
+    ::sigaction(signalNumber, &action, nullptr);
+    installed_.push_back(signalNumber);
+  }
 }
 
 TerminationSignals::~TerminationSignals() {
   if (!notifier_) return;
-  for (int signalNumber : HANDLED_SIGNALS) std::signal(signalNumber, SIG_DFL);
+  for (int signalNumber : installed_) std::signal(signalNumber, SIG_DFL);
   g_signalPipe.store(-1);
   notifier_.reset();
   ::close(readFd_);

@@ -1,11 +1,13 @@
 #pragma once
 // SIGTERM (logout, shutdown, systemctl stop), SIGINT (Ctrl+C) and SIGHUP (the terminal gone) end
-// the program the orderly way. The handler only writes the signal's number into a pipe; the event
-// loop reads it and emits received(), so the close procedure never runs inside a signal handler.
+// the program the orderly way; SIGINT and SIGHUP only when they were not ignored at start (nohup). The
+// handler only writes the signal's number into a pipe; the event loop reads it and emits received(), so the
+// close procedure never runs inside a signal handler.
 
 #include <QObject>
 #include <QSocketNotifier>
 #include <memory>
+#include <vector>
 
 namespace tamblo {
 
@@ -18,8 +20,6 @@ class TerminationSignals : public QObject {
   // Restores the default handlers.
   ~TerminationSignals() override;
 
-  bool installed() const { return notifier_ != nullptr; }
-
  signals:
   void received(int signalNumber);
 
@@ -29,6 +29,7 @@ class TerminationSignals : public QObject {
   int readFd_ = -1;
   int writeFd_ = -1;
   std::unique_ptr<QSocketNotifier> notifier_;
+  std::vector<int> installed_;  // the signals whose handler is ours
 };
 
 }  // namespace tamblo

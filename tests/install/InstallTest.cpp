@@ -102,7 +102,9 @@ TEST_F(InstalledProgramTest, KeepsTheUsersFilesInTheXdgFoldersAndClosesOnSigterm
   QProcess driver;
   driver.setProcessEnvironment(environment());
   driver.setProcessChannelMode(QProcess::ForwardedChannels);
-  driver.start(program(), {});
+  // As the user unit and the autostart entry start it; this display has no notification area, so
+  // the window shows.
+  driver.start(program(), {"--tray"});
 
   ASSERT_EQ(Line(sim), "attached");
   for (int i = 0; i < START_REPORT_COUNT; ++i) {
