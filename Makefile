@@ -54,7 +54,8 @@ test-kernel: build
 	bash tests/kernel/run.sh $(BUILD)
 
 # Installs the program, its skin, udev rule, menu entry, user unit and man page under PREFIX
-# (DESTDIR for staging). `make uninstall` removes what the last install put there.
+# (DESTDIR for staging). `make uninstall` (with the same DESTDIR) removes what the last install
+# put there.
 PREFIX ?= /usr/local
 # (cmake's own install_manifest.txt is also rewritten by the install test, hence a copy.)
 install: build
@@ -63,7 +64,7 @@ install: build
 
 uninstall:
 	@test -f $(BUILD)/installed-files.txt || { echo "uninstall: nothing installed from $(BUILD)" >&2; exit 1; }
-	xargs -d '\n' rm -vf < $(BUILD)/installed-files.txt
+	sed 's|^|$(DESTDIR)|' $(BUILD)/installed-files.txt | xargs -d '\n' rm -vf
 	rm -f $(BUILD)/installed-files.txt
 
 # The Debian package: $(BUILD)/tamblo_<version>_amd64.deb.
