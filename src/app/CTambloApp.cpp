@@ -129,7 +129,7 @@ void CTambloApp::shapeMainWindow() {
   skin.skinDir = paths.skinDir;
   skin.tables = {layout.mainRegions, layout.colorRegions, layout.advancedRegions, layout.functionNames};
   if (shape.loaded) {
-    skin.size = QSize(shape.maskWidth, shape.maskHeight);
+    skin.size = QSize(shape.width, shape.height);
     skin.windowRegion = shape.windowRegion;
     skin.repaintRegion = shape.repaintRegion;
   } else {
