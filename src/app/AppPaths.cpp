@@ -9,13 +9,7 @@ namespace tamblo {
 AppPaths PathsForExecutable(std::string_view exePath) {
   AppPaths paths;
   const size_t slash = exePath.rfind('/');
-  std::string_view file = exePath;
-  if (slash != std::string_view::npos) {
-    paths.exeDir = std::string(exePath.substr(0, slash));
-    file = exePath.substr(slash + 1);
-  }
-  const size_t dot = file.rfind('.');
-  paths.programName = std::string(dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot));
+  if (slash != std::string_view::npos) paths.exeDir = std::string(exePath.substr(0, slash));
   paths.skinDir = paths.exeDir + "/skins";
   paths.configPath = paths.exeDir + "/config.ini";
   paths.macroPath = paths.exeDir + "/Macro.dat";

@@ -11,7 +11,6 @@ struct AppPaths {
   std::string skinDir;
   std::string configPath;
   std::string macroPath;
-  std::string programName;  // the executable's file name without extension: message captions
 };
 
 // Paths for an executable at exePath; a path without a separator gives an empty exeDir.

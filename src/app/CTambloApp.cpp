@@ -32,7 +32,7 @@ std::string AbsentMouseText() {
 CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
     : QObject(parent),
       paths(std::move(appPaths)),
-      ui_(QString::fromStdString(paths.programName)),
+      ui_(QString::fromUtf8(MAIN_WINDOW_TITLE)),  // message boxes carry the program's title
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
       input_(SelectInputBackend()),
