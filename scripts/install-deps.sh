@@ -14,6 +14,8 @@ RUN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Qt 6 (Core, Gui, Widgets, Network, DBus, Test, JPEG, offscreen and xcb platforms)
   qt6-base-dev qt6-base-dev-tools libqt6svg6
+  # Qt's own translations: file dialogs and message-box buttons in the desktop's language
+  qt6-translations-l10n
   # device access
   libudev-dev
   # X11 input synthesis, keyboard grab, pointer speed

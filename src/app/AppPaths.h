@@ -22,7 +22,7 @@ struct AppPaths {
   std::string skinDir;
   std::string configPath;
   std::string macroPath;
-  std::string programName;   // the executable's file name without extension: message captions
+  std::string programName;   // the executable's file name without extension: --help, --version
   std::string dialogFolder;  // where the import and export dialogs start
 };
 

@@ -33,7 +33,7 @@ std::string AbsentMouseText() {
 CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
     : QObject(parent),
       paths(std::move(appPaths)),
-      ui_(QString::fromStdString(paths.programName)),
+      ui_(QString::fromUtf8(MAIN_WINDOW_TITLE)),  // message boxes carry the program's title
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
       input_(SelectInputBackend()),
@@ -137,7 +137,7 @@ void CTambloApp::shapeMainWindow() {
   skin.skinDir = paths.skinDir;
   skin.tables = {layout.mainRegions, layout.colorRegions, layout.advancedRegions, layout.functionNames};
   if (shape.loaded) {
-    skin.size = QSize(shape.maskWidth, shape.maskHeight);
+    skin.size = QSize(shape.width, shape.height);
     skin.windowRegion = shape.windowRegion;
     skin.repaintRegion = shape.repaintRegion;
   } else {

@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/CTambloApp.h"
 #include "app/CommandLine.h"
+#include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "ui/mainwindow/Fonts.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   tamblo::TerminationSignals terminationSignals;
+  tamblo::InstallQtTranslations(application);
   tamblo::SingleInstance instance;
   // A second start shows the running program's window; a second start for the tray (autostart
   // and start-on-plug both at login) leaves it as it is.
