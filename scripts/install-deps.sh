@@ -8,6 +8,8 @@ PACKAGES=(
   cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev clang-format
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # a tray for the whole-process benchmark (the window hidden in it)
+  trayer
   # Qt 6 (Core, Gui, Widgets, Network, DBus, Test, JPEG, offscreen and xcb platforms)
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   # device access

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/CloseProcedure.h"
+#include "app/FirstFrameReport.h"
 #include "macro/MacroFile.h"
 #include "settings/ConfigFile.h"
 #include "skin/SkinFiles.h"
@@ -42,6 +43,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
   executor_ = std::make_unique<ExecutorThread>(
       ExecutorServices{*input_.synth, session_, *this, settings, macros, handOff, sleeper_});
+  reader_->setRealtime(&realtime_);
+  executor_->setRealtime(&realtime_);
 
   ui_.setHandlers({[this](bool) {
                      if (dlg_) dlg_->update();
@@ -71,6 +74,7 @@ CTambloApp::~CTambloApp() {
 int CTambloApp::run() {
   RunStartup(*this);
   if (!ending_) {
+    ReportFirstFrame(*dlg_);
     dlg_->show();
     if (!input_.unavailableMessage.empty()) {
       std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());

@@ -23,6 +23,7 @@
 #include "platform/hid/HidBackend.h"
 #include "platform/hid/qt/HidChangeNotifier.h"
 #include "platform/input/InputBackend.h"
+#include "platform/sched/SystemRealtime.h"
 #include "platform/session/DesktopSessionActions.h"
 #include "platform/session/XPointerSpeed.h"
 #include "settings/SettingsStore.h"
@@ -103,6 +104,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   std::unique_ptr<FeatureProtocol> protocol_;
   std::unique_ptr<InputReader> reader_;
   MonotonicSleeper sleeper_;
+  SystemRealtime realtime_;  // for the reader and the executor
   std::unique_ptr<ExecutorThread> executor_;
   AppProfiles profiles_;
   std::unique_ptr<SkinLayoutLoader> skinLoader_;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace tamblo {
 
 SkinImageCache::SkinImageCache(Decoder decode) : decode_(std::move(decode)) {}
@@ -22,6 +24,16 @@ QImage SkinImageCache::get(const QString& path) {
   Entry entry{stamp, decode_(path)};
   entries_.insert(path, entry);
   return entry.image;
+}
+
+void SkinImageCache::keepOnly(std::initializer_list<QString> paths) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (std::find(paths.begin(), paths.end(), it.key()) == paths.end()) {
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace tamblo
