@@ -89,8 +89,11 @@ void CTambloDlg::paintEvent(QPaintEvent*) {
   ++paintCount_;
   const PaintPlan plan = planPaint();
   // Only the pictures this paint copies from are decoded; those of other pages are let go.
+  const int page = records_.interaction.currentPage;
   images_.keepOnly({SkinPath(plan.images.normal), SkinPath(plan.images.over), SkinPath(plan.images.down),
-                    SkinPath(SLIDER_IMAGE), SkinPath(PREVIEW_BLUE_IMAGE), SkinPath(PREVIEW_GRAY_IMAGE)});
+                    page == PAGE_MAIN ? SkinPath(SLIDER_IMAGE) : QString(),
+                    page == PAGE_COLOR ? SkinPath(PREVIEW_BLUE_IMAGE) : QString(),
+                    page == PAGE_COLOR ? SkinPath(PREVIEW_GRAY_IMAGE) : QString()});
   PaintImages pictures;
   pictures.normal = Image(plan.images.normal);
   if (PlanUses(plan, ImageSource::Over)) pictures.over = Image(plan.images.over);
@@ -209,6 +212,7 @@ void CTambloDlg::PreviewStep() {
 // hide event; isVisible() stays true.)
 void CTambloDlg::hideEvent(QHideEvent* event) {
   onScreen_ = false;
+  images_.keepOnly({});  // a window in the tray may stay there for days
   for (Animation* animation : {&blinkAnimation_, &previewAnimation_}) {
     if (!animation->timer.isActive()) continue;
     animation->timer.stop();
