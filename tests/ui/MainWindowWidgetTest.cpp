@@ -279,6 +279,30 @@ TEST(SkinImageCacheTest, KeepsOnlyThePicturesItIsToldTo) {
   EXPECT_EQ(cache.decodeCount(), 3) << "b was released";
 }
 
+TEST(SkinImageCacheTest, APictureInPartsHoldsThePartsAskedForAndDecodesOnlyForNewOnes) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/over.png";
+  QImage picture(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 100));
+  picture.save(path);
+  SkinImageCache cache([](const QString& p) { return QImage(p); });
+  const QRect a(2, 3, 5, 4), b(30, 20, 6, 6);
+  QImage parts = cache.getParts(path, QRegion(a));
+  EXPECT_EQ(parts.size(), picture.size());
+  EXPECT_EQ(parts.pixel(4, 5), picture.pixel(4, 5));
+  cache.getParts(path, QRegion(a));
+  cache.getParts(path, QRegion(a) + QRect(-5, -5, 3, 3));  // outside the picture: nothing to fill
+  EXPECT_EQ(cache.decodeCount(), 1);
+  parts = cache.getParts(path, QRegion(b));
+  EXPECT_EQ(cache.decodeCount(), 2);
+  EXPECT_EQ(parts.pixel(33, 22), picture.pixel(33, 22));
+  EXPECT_EQ(parts.pixel(4, 5), picture.pixel(4, 5)) << "earlier parts stay";
+  cache.getParts(path, QRegion(a) + b);
+  EXPECT_EQ(cache.decodeCount(), 2);
+  EXPECT_TRUE(cache.getParts(dir.path() + "/missing.png", QRegion(a)).isNull());
+}
+
 TEST(SkinImageCacheTest, DecodesAgainOnlyWhenTheFileChanged) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/p.jpg";

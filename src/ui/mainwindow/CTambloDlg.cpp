@@ -96,8 +96,17 @@ void CTambloDlg::paintEvent(QPaintEvent*) {
                     page == PAGE_COLOR ? SkinPath(PREVIEW_GRAY_IMAGE) : QString()});
   PaintImages pictures;
   pictures.normal = Image(plan.images.normal);
-  if (PlanUses(plan, ImageSource::Over)) pictures.over = Image(plan.images.over);
-  if (PlanUses(plan, ImageSource::Down)) pictures.down = Image(plan.images.down);
+  // Of the hover and pressed pictures only the buttons' rectangles are ever copied.
+  QRegion overParts, downParts;
+  for (const PaintOp& op : plan.ops) {
+    if (const auto* copy = std::get_if<CopyOp>(&op)) {
+      const QRect from(copy->from.x, copy->from.y, copy->from.width, copy->from.height);
+      if (copy->source == ImageSource::Over) overParts += from;
+      if (copy->source == ImageSource::Down) downParts += from;
+    }
+  }
+  if (!overParts.isEmpty()) pictures.over = images_.getParts(SkinPath(plan.images.over), overParts);
+  if (!downParts.isEmpty()) pictures.down = images_.getParts(SkinPath(plan.images.down), downParts);
   if (PlanUses(plan, ImageSource::Slider)) pictures.slider = Image(SLIDER_IMAGE);
   if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = Image(PREVIEW_BLUE_IMAGE);
   if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = Image(PREVIEW_GRAY_IMAGE);

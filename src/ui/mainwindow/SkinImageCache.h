@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -20,6 +21,11 @@ class SkinImageCache {
 
   // A null image when the file is missing or cannot be decoded.
   QImage get(const QString& path);
+  // The picture, holding its own pixels at least within parts; elsewhere it holds nothing. For the
+  // hover and pressed pictures, of which a page shows only a few small buttons: their memory is
+  // spent only on the parts asked for so far (the file is decoded again when a new part is asked
+  // for, and the whole decoded picture is let go).
+  QImage getParts(const QString& path, const QRegion& parts);
   // Releases every picture whose path is not among paths.
   void keepOnly(std::initializer_list<QString> paths);
   int decodeCount() const { return decodes_; }
@@ -35,7 +41,11 @@ class SkinImageCache {
   struct Entry {
     FileStamp stamp;
     QImage image;
+    bool partial = false;
+    QRegion filled;  // of a partial picture: where it holds pixels
   };
+  // Whether path's file is there; its stamp.
+  static bool Stamp(const QString& path, FileStamp& stamp);
   Decoder decode_;
   QHash<QString, Entry> entries_;
   int decodes_ = 0;
