@@ -279,7 +279,7 @@ TEST(SkinImageCacheTest, KeepsOnlyThePicturesItIsToldTo) {
   EXPECT_EQ(cache.decodeCount(), 3) << "b was released";
 }
 
-TEST(SkinImageCacheTest, APictureInPartsHoldsThePartsAskedForAndDecodesOnlyForNewOnes) {
+TEST(SkinImageCacheTest, PartsOfAPictureAreHeldAndDecodedOnlyForNewOnes) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/over.png";
   QImage picture(40, 30, QImage::Format_RGB32);
@@ -287,20 +287,29 @@ TEST(SkinImageCacheTest, APictureInPartsHoldsThePartsAskedForAndDecodesOnlyForNe
     for (int x = 0; x < 40; ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 100));
   picture.save(path);
   SkinImageCache cache([](const QString& p) { return QImage(p); });
-  const QRect a(2, 3, 5, 4), b(30, 20, 6, 6);
-  QImage parts = cache.getParts(path, QRegion(a));
-  EXPECT_EQ(parts.size(), picture.size());
-  EXPECT_EQ(parts.pixel(4, 5), picture.pixel(4, 5));
-  cache.getParts(path, QRegion(a));
-  cache.getParts(path, QRegion(a) + QRect(-5, -5, 3, 3));  // outside the picture: nothing to fill
+  // Where rect's pixel (dx, dy) lies in the parts; checks it is the picture's.
+  auto expectPixel = [&](const SkinImageCache::Parts& parts, QRect rect, int dx, int dy) {
+    const QPoint* at = parts.find(rect);
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(parts.stack.pixel(at->x() + dx, at->y() + dy), picture.pixel(rect.x() + dx, rect.y() + dy));
+  };
+  const QRect a(2, 3, 5, 4), b(30, 20, 6, 6), beyond(36, 26, 8, 8);
+  SkinImageCache::Parts parts = cache.getParts(path, {a});
+  expectPixel(parts, a, 2, 1);
+  EXPECT_LT(parts.stack.width() * parts.stack.height(), 40 * 30 / 4) << "only the parts are held";
+  cache.getParts(path, {a});
   EXPECT_EQ(cache.decodeCount(), 1);
-  parts = cache.getParts(path, QRegion(b));
+  parts = cache.getParts(path, {b, beyond});
   EXPECT_EQ(cache.decodeCount(), 2);
-  EXPECT_EQ(parts.pixel(33, 22), picture.pixel(33, 22));
-  EXPECT_EQ(parts.pixel(4, 5), picture.pixel(4, 5)) << "earlier parts stay";
-  cache.getParts(path, QRegion(a) + b);
+  expectPixel(parts, a, 4, 3);  // earlier parts stay
+  expectPixel(parts, b, 5, 5);
+  expectPixel(parts, beyond, 3, 3);
+  const QPoint* outside = parts.find(beyond);
+  EXPECT_EQ(qAlpha(parts.stack.pixel(outside->x() + 6, outside->y() + 6)), 0)
+      << "beyond the picture: nothing";
+  cache.getParts(path, {b, a});
   EXPECT_EQ(cache.decodeCount(), 2);
-  EXPECT_TRUE(cache.getParts(dir.path() + "/missing.png", QRegion(a)).isNull());
+  EXPECT_TRUE(cache.getParts(dir.path() + "/missing.png", {a}).stack.isNull());
 }
 
 TEST(SkinImageCacheTest, DecodesAgainOnlyWhenTheFileChanged) {

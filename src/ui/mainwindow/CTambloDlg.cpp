@@ -87,7 +87,7 @@ PaintPlan CTambloDlg::planPaint() const {
 void CTambloDlg::paintEvent(QPaintEvent*) {
   menus_.beforePaint();
   ++paintCount_;
-  const PaintPlan plan = planPaint();
+  PaintPlan plan = planPaint();
   // Only the pictures this paint copies from are decoded; those of other pages are let go.
   const int page = records_.interaction.currentPage;
   images_.keepOnly({SkinPath(plan.images.normal), SkinPath(plan.images.over), SkinPath(plan.images.down),
@@ -96,17 +96,28 @@ void CTambloDlg::paintEvent(QPaintEvent*) {
                     page == PAGE_COLOR ? SkinPath(PREVIEW_GRAY_IMAGE) : QString()});
   PaintImages pictures;
   pictures.normal = Image(plan.images.normal);
-  // Of the hover and pressed pictures only the buttons' rectangles are ever copied.
-  QRegion overParts, downParts;
-  for (const PaintOp& op : plan.ops) {
-    if (const auto* copy = std::get_if<CopyOp>(&op)) {
-      const QRect from(copy->from.x, copy->from.y, copy->from.width, copy->from.height);
-      if (copy->source == ImageSource::Over) overParts += from;
-      if (copy->source == ImageSource::Down) downParts += from;
+  // Of the hover and pressed pictures only the buttons' rectangles are ever copied: those are kept,
+  // stacked, and the copies read them from there.
+  for (ImageSource source : {ImageSource::Over, ImageSource::Down}) {
+    std::vector<QRect> rects;
+    for (const PaintOp& op : plan.ops) {
+      const auto* copy = std::get_if<CopyOp>(&op);
+      if (copy && copy->source == source)
+        rects.emplace_back(copy->from.x, copy->from.y, copy->from.width, copy->from.height);
+    }
+    if (rects.empty()) continue;
+    const SkinImageCache::Parts parts =
+        images_.getParts(SkinPath(source == ImageSource::Over ? plan.images.over : plan.images.down), rects);
+    (source == ImageSource::Over ? pictures.over : pictures.down) = parts.stack;
+    for (PaintOp& op : plan.ops) {
+      auto* copy = std::get_if<CopyOp>(&op);
+      if (!copy || copy->source != source) continue;
+      const QPoint* at = parts.find(QRect(copy->from.x, copy->from.y, copy->from.width, copy->from.height));
+      if (!at) continue;
+      copy->from.x = at->x();
+      copy->from.y = at->y();
     }
   }
-  if (!overParts.isEmpty()) pictures.over = images_.getParts(SkinPath(plan.images.over), overParts);
-  if (!downParts.isEmpty()) pictures.down = images_.getParts(SkinPath(plan.images.down), downParts);
   if (PlanUses(plan, ImageSource::Slider)) pictures.slider = Image(SLIDER_IMAGE);
   if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = Image(PREVIEW_BLUE_IMAGE);
   if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = Image(PREVIEW_GRAY_IMAGE);

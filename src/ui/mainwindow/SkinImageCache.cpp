@@ -1,6 +1,5 @@
 #include "ui/mainwindow/SkinImageCache.h"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <QPainter>
@@ -8,31 +7,6 @@
 #include <algorithm>
 
 namespace tamblo {
-namespace {
-
-struct Mapping {
-  void* address;
-  size_t length;
-};
-
-void Unmap(void* info) {
-  auto* mapping = static_cast<Mapping*>(info);
-  ::munmap(mapping->address, mapping->length);
-  delete mapping;
-}
-
-// An RGB32 picture over an anonymous mapping: pages never written take no memory. Null on failure.
-QImage SparseImage(QSize size) {
-  const qsizetype bytesPerLine = static_cast<qsizetype>(size.width()) * 4;
-  const size_t length = static_cast<size_t>(bytesPerLine) * static_cast<size_t>(size.height());
-  if (length == 0) return {};
-  void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (address == MAP_FAILED) return {};
-  return QImage(static_cast<uchar*>(address), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-                Unmap, new Mapping{address, length});
-}
-
-}  // namespace
 
 SkinImageCache::SkinImageCache(Decoder decode) : decode_(std::move(decode)) {}
 
@@ -59,36 +33,61 @@ QImage SkinImageCache::get(const QString& path) {
   return entry.image;
 }
 
-QImage SkinImageCache::getParts(const QString& path, const QRegion& parts) {
+const QPoint* SkinImageCache::Parts::find(const QRect& rect) const {
+  for (const auto& [from, at] : places) {
+    if (from == rect) return &at;
+  }
+  return nullptr;
+}
+
+SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::vector<QRect>& rects) {
   FileStamp stamp;
   if (!Stamp(path, stamp)) {
     entries_.remove(path);
     return {};
   }
-  Entry entry;
-  if (auto it = entries_.find(path); it != entries_.end()) {
-    if (it->stamp == stamp && it->partial && ((parts & it->image.rect()) - it->filled).isEmpty())
-      return it->image;
-    // Taken out, so that the picture is not shared while it is filled in (a shared one would be copied).
-    if (it->stamp == stamp && it->partial) entry = std::move(*it);
-    entries_.erase(it);
+  Parts held;
+  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial) {
+    const bool all =
+        std::all_of(rects.begin(), rects.end(), [&](const QRect& r) { return it->parts.find(r); });
+    if (all) return it->parts;
+    held = it->parts;
   }
   ++decodes_;
   const QImage whole = decode_(path);
-  if (whole.isNull()) return {};
-  if (entry.image.isNull() || entry.image.size() != whole.size()) {
-    entry = Entry{stamp, SparseImage(whole.size()), true, {}};
-    if (entry.image.isNull()) entry.image = QImage(whole.size(), QImage::Format_RGB32);
+  if (whole.isNull()) {
+    entries_.remove(path);
+    return {};
   }
-  const QRegion missing = (parts & whole.rect()) - entry.filled;
+  // The rectangles held so far and the new ones, one under the other.
+  std::vector<QRect> wanted;
+  for (const auto& place : held.places) wanted.push_back(place.first);
+  for (const QRect& r : rects) {
+    if (!r.isEmpty() && std::find(wanted.begin(), wanted.end(), r) == wanted.end()) wanted.push_back(r);
+  }
+  int width = 0, height = 0;
+  for (const QRect& r : wanted) {
+    width = std::max(width, r.width());
+    height += r.height();
+  }
+  Parts parts;
+  // Transparent where a rectangle reaches beyond the picture: a copy from there draws nothing, as
+  // from the whole picture.
+  parts.stack = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+  parts.stack.fill(Qt::transparent);
   {
-    QPainter painter(&entry.image);
+    QPainter painter(&parts.stack);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : missing) painter.drawImage(r.topLeft(), whole, r);
+    int y = 0;
+    for (const QRect& r : wanted) {
+      painter.drawImage(QPoint(0, y), whole, r);
+      parts.places.emplace_back(r, QPoint(0, y));
+      y += r.height();
+    }
   }
-  entry.filled += missing;
+  Entry entry{stamp, {}, true, parts};
   entries_.insert(path, entry);
-  return entry.image;
+  return parts;
 }
 
 void SkinImageCache::keepOnly(std::initializer_list<QString> paths) {

@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QRegion>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace tamblo {
 
@@ -21,11 +24,17 @@ class SkinImageCache {
 
   // A null image when the file is missing or cannot be decoded.
   QImage get(const QString& path);
-  // The picture, holding its own pixels at least within parts; elsewhere it holds nothing. For the
-  // hover and pressed pictures, of which a page shows only a few small buttons: their memory is
-  // spent only on the parts asked for so far (the file is decoded again when a new part is asked
-  // for, and the whole decoded picture is let go).
-  QImage getParts(const QString& path, const QRegion& parts);
+  // Parts of a picture, for the hover and pressed pictures of which a page shows only a few small
+  // buttons: the rectangles asked for so far, stacked in one small picture. The file is decoded
+  // again only when a rectangle not held yet is asked for; the whole decoded picture is let go.
+  struct Parts {
+    QImage stack;
+    std::vector<std::pair<QRect, QPoint>> places;  // a rectangle of the picture, where it lies in stack
+    // Where rect lies in stack; null when it is not held.
+    const QPoint* find(const QRect& rect) const;
+  };
+  // A null stack when the file is missing or cannot be decoded.
+  Parts getParts(const QString& path, const std::vector<QRect>& rects);
   // Releases every picture whose path is not among paths.
   void keepOnly(std::initializer_list<QString> paths);
   int decodeCount() const { return decodes_; }
@@ -42,7 +51,7 @@ class SkinImageCache {
     FileStamp stamp;
     QImage image;
     bool partial = false;
-    QRegion filled;  // of a partial picture: where it holds pixels
+    Parts parts;  // of a partial picture; image is then unused
   };
   // Whether path's file is there; its stamp.
   static bool Stamp(const QString& path, FileStamp& stamp);
