@@ -18,6 +18,7 @@
 #include "skin/SkinLayoutLoader.h"
 #include "ui/mainwindow/Fonts.h"
 #include "ui/mainwindow/PaintExecutor.h"
+#include "ui/mainwindow/PaintPictures.h"
 #include "ui/mainwindow/PaintPlan.h"
 #include "ui/mainwindow/SkinImageCache.h"
 
@@ -66,19 +67,22 @@ void PagePaint(benchmark::State& state) {
   SkinImageCache cache(LoadSkinImageFile);
   QImage canvas(WIDTH, HEIGHT, QImage::Format_RGB32);
 
-  // Pictures of the plan from the cache (kept) or decoded afresh.
-  auto paint = [&](const PaintPlan& plan, bool decode) {
-    auto image = [&](std::string_view file) {
-      const QString path = QString::fromStdString(skinDir + std::string(file));
-      return decode ? LoadSkinImageFile(path) : cache.get(path);
-    };
+  // The window's way (PicturesForPaint), or every picture decoded afresh.
+  auto paint = [&](PaintPlan plan, int page, bool decode) {
     PaintImages pictures;
-    pictures.normal = image(plan.images.normal);
-    if (PlanUses(plan, ImageSource::Over)) pictures.over = image(plan.images.over);
-    if (PlanUses(plan, ImageSource::Down)) pictures.down = image(plan.images.down);
-    if (PlanUses(plan, ImageSource::Slider)) pictures.slider = image(SLIDER_IMAGE);
-    if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = image(PREVIEW_BLUE_IMAGE);
-    if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = image(PREVIEW_GRAY_IMAGE);
+    if (decode) {
+      auto image = [&](std::string_view file) {
+        return LoadSkinImageFile(QString::fromStdString(skinDir + std::string(file)));
+      };
+      pictures.normal = image(plan.images.normal);
+      if (PlanUses(plan, ImageSource::Over)) pictures.over = image(plan.images.over);
+      if (PlanUses(plan, ImageSource::Down)) pictures.down = image(plan.images.down);
+      if (PlanUses(plan, ImageSource::Slider)) pictures.slider = image(SLIDER_IMAGE);
+      if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = image(PREVIEW_BLUE_IMAGE);
+      if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = image(PREVIEW_GRAY_IMAGE);
+    } else {
+      pictures = PicturesForPaint(plan, page, skinDir, cache);
+    }
     QPainter painter(&canvas);
     ExecutePaintPlan(painter, canvas.size(), plan, pictures, SongFont());
   };
@@ -93,10 +97,10 @@ void PagePaint(benchmark::State& state) {
         in.interaction.hoverMain = in.interaction.hoverAdvanced = in.interaction.hoverColor = 20;
         in.curConfig = 1;
         const PaintPlan plan = PlanPaint(in, measure);
-        paint(plan, false);  // the page's pictures are kept from here on, as while it is shown
+        paint(plan, page, false);  // the page's pictures are kept from here on, as while it is shown
         for (bool decode : {false, true}) {
           const auto start = Clock::now();
-          paint(plan, decode);
+          paint(plan, page, decode);
           const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
           (decode ? decodedMs : keptMs).push_back(ms);
         }

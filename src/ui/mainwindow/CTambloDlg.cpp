@@ -12,6 +12,7 @@
 #include "ui/mainwindow/BlinkArea.h"
 #include "ui/mainwindow/Fonts.h"
 #include "ui/mainwindow/PaintExecutor.h"
+#include "ui/mainwindow/PaintPictures.h"
 #include "ui/mainwindow/ProgramIcon.h"
 #include "ui/mainwindow/RegionIds.h"
 
@@ -43,14 +44,6 @@ CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileAc
 }
 
 CTambloDlg::~CTambloDlg() = default;
-
-QString CTambloDlg::SkinPath(std::string_view name) const {
-  return QString::fromStdString(skin_.skinDir + std::string(name));
-}
-
-QImage CTambloDlg::Image(std::string_view name) {
-  return images_.get(SkinPath(name));
-}
 
 PaintPlan CTambloDlg::planPaint() const {
   PaintInputs in;
@@ -88,39 +81,8 @@ void CTambloDlg::paintEvent(QPaintEvent*) {
   menus_.beforePaint();
   ++paintCount_;
   PaintPlan plan = planPaint();
-  // Only the pictures this paint copies from are decoded; those of other pages are let go.
-  const int page = records_.interaction.currentPage;
-  images_.keepOnly({SkinPath(plan.images.normal), SkinPath(plan.images.over), SkinPath(plan.images.down),
-                    page == PAGE_MAIN ? SkinPath(SLIDER_IMAGE) : QString(),
-                    page == PAGE_COLOR ? SkinPath(PREVIEW_BLUE_IMAGE) : QString(),
-                    page == PAGE_COLOR ? SkinPath(PREVIEW_GRAY_IMAGE) : QString()});
-  PaintImages pictures;
-  pictures.normal = Image(plan.images.normal);
-  // Of the hover and pressed pictures only the buttons' rectangles are ever copied: those are kept,
-  // stacked, and the copies read them from there.
-  for (ImageSource source : {ImageSource::Over, ImageSource::Down}) {
-    std::vector<QRect> rects;
-    for (const PaintOp& op : plan.ops) {
-      const auto* copy = std::get_if<CopyOp>(&op);
-      if (copy && copy->source == source)
-        rects.emplace_back(copy->from.x, copy->from.y, copy->from.width, copy->from.height);
-    }
-    if (rects.empty()) continue;
-    const SkinImageCache::Parts parts =
-        images_.getParts(SkinPath(source == ImageSource::Over ? plan.images.over : plan.images.down), rects);
-    (source == ImageSource::Over ? pictures.over : pictures.down) = parts.stack;
-    for (PaintOp& op : plan.ops) {
-      auto* copy = std::get_if<CopyOp>(&op);
-      if (!copy || copy->source != source) continue;
-      const QPoint* at = parts.find(QRect(copy->from.x, copy->from.y, copy->from.width, copy->from.height));
-      if (!at) continue;
-      copy->from.x = at->x();
-      copy->from.y = at->y();
-    }
-  }
-  if (PlanUses(plan, ImageSource::Slider)) pictures.slider = Image(SLIDER_IMAGE);
-  if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = Image(PREVIEW_BLUE_IMAGE);
-  if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = Image(PREVIEW_GRAY_IMAGE);
+  const PaintImages pictures =
+      PicturesForPaint(plan, records_.interaction.currentPage, skin_.skinDir, images_);
   QPainter painter(this);
   ExecutePaintPlan(painter, size(), plan, pictures, SongFont());
 }

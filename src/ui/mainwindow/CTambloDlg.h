@@ -94,8 +94,6 @@ class CTambloDlg : public QWidget, private WindowShell {
   QRegion PromptBlinkRegion() const;
   bool Running(const Animation& animation) const;
   void Resume(Animation& animation);  // now, or when the window is shown
-  QString SkinPath(std::string_view name) const;
-  QImage Image(std::string_view name);
 
   // Forward to the plugged-in part, or do nothing while none is plugged in.
   struct MenuSeam : FunctionMenuHost {
