@@ -55,6 +55,28 @@ std::string_view ValueOf(std::string_view text) {
   return Trim(text.substr(text.find('=') + 1));
 }
 
+// UTF-16 written without a byte-order mark (some Windows tools do): the ASCII text of an
+// initialisation file then has a zero byte in every pair, after the character in little-endian
+// order and before it in big-endian. 8-bit text has no zero bytes at all.
+constexpr std::size_t UTF16_SNIFF_PAIRS = 512;
+
+std::optional<TextEncoding> Utf16WithoutBom(std::string_view bytes) {
+  const std::size_t pairs = std::min(bytes.size() / 2, UTF16_SNIFF_PAIRS);
+  if (pairs == 0) return std::nullopt;
+  std::size_t zeroFirst = 0;
+  std::size_t zeroSecond = 0;
+  for (std::size_t i = 0; i < pairs; ++i) {
+    zeroFirst += bytes[2 * i] == '\0';
+    zeroSecond += bytes[2 * i + 1] == '\0';
+  }
+  // Most pairs carry an ASCII character; the other byte of a pair is zero only for NUL itself.
+  const auto mostly = [pairs](std::size_t count) { return count * 2 > pairs; };
+  const auto rarely = [pairs](std::size_t count) { return count * 8 < pairs; };
+  if (mostly(zeroSecond) && rarely(zeroFirst)) return TextEncoding::Utf16Le;
+  if (mostly(zeroFirst) && rarely(zeroSecond)) return TextEncoding::Utf16Be;
+  return std::nullopt;
+}
+
 }  // namespace
 
 IniDocument IniDocument::parse(std::string_view bytes) {
@@ -66,6 +88,8 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     doc.encoding_ = TextEncoding::Utf16Be, doc.bom_ = UTF16BE_BOM, unit = 2;
   } else if (bytes.starts_with(UTF8_BOM)) {
     doc.encoding_ = TextEncoding::Utf8, doc.bom_ = UTF8_BOM;
+  } else if (const auto wide = Utf16WithoutBom(bytes)) {
+    doc.encoding_ = *wide, unit = 2;
   } else {
     doc.encoding_ = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Gb18030;
   }

@@ -15,7 +15,8 @@ namespace tamblo {
 class IniDocument {
  public:
   IniDocument() = default;
-  // Decodes UTF-8 (with or without BOM), UTF-16LE/BE with BOM, and otherwise GB18030.
+  // Decodes UTF-8 (with or without BOM), UTF-16LE/BE (with a BOM, or recognised by the zero
+  // bytes of its ASCII text), and otherwise GB18030.
   static IniDocument parse(std::string_view bytes);
 
   bool hasSection(std::string_view section) const;
