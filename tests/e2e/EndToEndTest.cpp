@@ -12,7 +12,9 @@
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/QtTsanSuppressions.h"
@@ -261,6 +263,128 @@ TEST_F(EndToEndTest, SecondStartShowsTheFirstAndEnds) {
   EXPECT_THAT(sim->lines(500), Not(Contains("feature 07 10 01 01 00 00 00 00")))
       << "the second start sent nothing";
   EXPECT_NE(driver->process.state(), QProcess::NotRunning);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The centre of region index of the main window's layout ("name,x,y,width,height,label,").
+std::optional<std::pair<int, int>> MainRegionCentre(const QString& layoutFile, int index) {
+  bool inside = false;
+  for (const QByteArray& raw : ReadFile(layoutFile).split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.startsWith('[')) inside = line == "[BUTTONPOS]";
+    if (!inside || !line.startsWith(QByteArray::number(index) + "=")) continue;
+    const QList<QByteArray> fields = line.mid(line.indexOf('=') + 1).split(',');
+    if (fields.size() < 5) return std::nullopt;
+    return std::make_pair(fields[1].toInt() + fields[3].toInt() / 2,
+                          fields[2].toInt() + fields[4].toInt() / 2);
+  }
+  return std::nullopt;
+}
+
+class SettingsFileTest : public EndToEndTest {
+ protected:
+  // Starts the program on config.ini holding bytes; the reports of its first apply come back.
+  std::vector<std::string> startWith(const QByteArray& bytes) {
+    EXPECT_TRUE(WriteFile(install.path("config.ini"), bytes));
+    sim = std::make_unique<Simulator>(install);
+    EXPECT_TRUE(sim->process.waitForStarted(5000));
+    driver = std::make_unique<Driver>(install);
+    EXPECT_EQ(sim->line(), "attached");
+    std::vector<std::string> reports;
+    for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
+    EXPECT_TRUE(WaitForWindow("Ostrel游戏鼠驱动").has_value());
+    return reports;
+  }
+  // Closes the window; the program ends once its saves are written.
+  void close() {
+    const auto window = FindWindow("Ostrel游戏鼠驱动");
+    ASSERT_TRUE(window.has_value());
+    ASSERT_TRUE(CloseWindow(window->id));
+    ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+    sim.reset();
+  }
+};
+
+// A damaged config.ini starts the mouse with the built-in defaults, the left click included (never
+// 07 10 01 00), and the user's other sections stay as they were.
+TEST_F(SettingsFileTest, DamagedSettingsFilesStartWithTheDefaultsAndKeepTheOtherSections) {
+  const QByteArray config2 = "[Config2]\r\nK1=1\r\nK6=41\r\n";
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    const char* current;  // the section the defaults are saved into
+  } cases[] = {
+      {"empty", "", "[Config1]"},
+      {"binary garbage", QByteArray("\x00\xff\x13\x37\x80\n\x01\xfe", 8), "[Config1]"},
+      {"CurConfig=99", "[Init]\r\nCurConfig=99\r\n" + config2, "[Config1]"},
+      {"CurConfig=-5", "[Init]\r\nCurConfig=-5\r\n" + config2, "[Config1]"},
+      {"no CurConfig", "[Init]\r\n" + config2, "[Config1]"},
+      {"a missing section", "[Init]\r\nCurConfig=4\r\n" + config2, "[Config4]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(startWith(c.bytes), START_REPORTS);
+    close();
+    const QByteArray after = ReadFile(install.path("config.ini"));
+    EXPECT_TRUE(after.contains(c.current)) << after.toStdString();
+    if (c.bytes.contains("[Config2]")) {
+      EXPECT_TRUE(after.contains(config2));
+    }
+  }
+}
+
+QByteArray Utf16LeWithoutBom(const QByteArray& ascii) {
+  QByteArray wide;
+  for (char c : ascii) wide.append(c).append('\0');
+  return wide;
+}
+
+// Some Windows tools save UTF-16 without a byte-order mark: read as such, written back as such.
+TEST_F(SettingsFileTest, AUtf16FileWithoutAByteOrderMarkIsReadAndStaysUtf16) {
+  QByteArray config = QByteArray(CONFIG).replace("\n", "\r\n");
+  EXPECT_EQ(startWith(Utf16LeWithoutBom(config)), START_REPORTS) << "K6=31 read: button 6 handed back";
+  close();
+  const QByteArray after = ReadFile(install.path("config.ini"));
+  EXPECT_TRUE(after.startsWith(Utf16LeWithoutBom("[Init]\r\nCurConfig=1\r\n")));
+  EXPECT_TRUE(after.contains(Utf16LeWithoutBom("[Config6]\r\nK1=1\r\n")));
+  EXPECT_FALSE(after.contains("[Config6]")) << "no 8-bit text in the UTF-16 file";
+}
+
+// A very large settings file (two 10 MB lines) is read once per operation: the program starts and
+// keeps the user's lines.
+TEST_F(SettingsFileTest, AHugeSettingsFileStartsTheProgramAndIsKept) {
+  const QByteArray line = "Note=" + QByteArray(10 << 20, 'x') + "\n";
+  EXPECT_EQ(startWith(QByteArray(CONFIG) + "[Notes]\n" + line + line), START_REPORTS);
+  close();
+  const QByteArray after = ReadFile(install.path("config.ini"));
+  EXPECT_EQ(after.count(line), 2);
+  EXPECT_TRUE(after.contains("[Config6]"));
+}
+
+// 恢复默认 keeps the files it replaces beside them, with their old bytes.
+TEST_F(SettingsFileTest, FactoryResetKeepsThePreviousFilesAsBackups) {
+  EXPECT_EQ(startWith(CONFIG), START_REPORTS);
+  const QByteArray config = ReadFile(install.path("config.ini"));
+  const QByteArray macros = ReadFile(install.path("Macro.dat"));
+  const auto window = FindWindow("Ostrel游戏鼠驱动");
+  const auto reset = MainRegionCentre(install.path("skins/skin_main.ini"), 16);
+  ASSERT_TRUE(window && reset);
+  Click(window->x + reset->first, window->y + reset->second);
+  std::vector<std::string> reports;
+  for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
+  EXPECT_EQ(reports.front(), "feature 07 10 01 01 00 00 00 00") << "the reset applies the defaults";
+  for (int i = 0; i < 100 && !QFile::exists(install.path("Macro.dat.bak")); ++i) QThread::msleep(100);
+  EXPECT_EQ(ReadFile(install.path("config.ini.bak")), config);
+  EXPECT_EQ(ReadFile(install.path("Macro.dat.bak")), macros);
 }
 
 }  // namespace
