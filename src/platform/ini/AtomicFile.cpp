@@ -89,6 +89,9 @@ FileContents ReadWholeFile(const std::string& path) {
     contents.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
     return contents;
   }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    contents.bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
