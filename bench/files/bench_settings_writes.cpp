@@ -1,6 +1,6 @@
 // P9: replacements of config.ini per operation, and the time each operation holds the window
-// thread, with the program's writer thread; the reference arm is the synchronous form that makes
-// ApplySettings' three saves one by one and waits for each flush.
+// thread, with the program's writer thread; the reference arms are the synchronous forms that wait
+// for each flush, ApplySettings' three saves made one by one.
 //
 // Counters: replacements per operation, through a counting file layer (each replacement flushes
 // the file and its folder: two fsyncs). Targets: 应用 1, 保存 without a change 0, DPI switch 1.
@@ -112,16 +112,24 @@ void Measure(benchmark::State& state, FileWriter::Mode mode, Op op) {
       benchmark::Counter(rig.disk.replacements.load(), benchmark::Counter::kAvgIterations);
 }
 
+// Each apply changes the LED mode, so each has something to save.
 void Apply(Rig& rig, int i) {
-  rig.store.lock()->settings.ledStatus = static_cast<uint8_t>(i % LED_MODE_COUNT);
+  rig.store.lock()->settings.ledStatus = static_cast<uint8_t>((i + 1) % LED_MODE_COUNT);
   rig.protocol.ApplySettings();
 }
-// The three saves ApplySettings made before they became one.
+// The three saves ApplySettings made before they became one, each a read, an edit and a flushed
+// replacement on the calling thread, made whether or not the bytes changed.
 void ApplyAsThreeSaves(Rig& rig, int i) {
-  rig.store.lock()->settings.ledStatus = static_cast<uint8_t>(i % LED_MODE_COUNT);
-  rig.store.files().update(rig.path, [&](IniDocument& doc) { doc.set("Init", "CurConfig", "1"); });
-  SaveConfig(rig.store, rig.path, APPLIED_CONFIG);
-  SaveConfig(rig.store, rig.path, DEFAULT_CONFIG);
+  rig.store.lock()->settings.ledStatus = static_cast<uint8_t>((i + 1) % LED_MODE_COUNT);
+  const std::string led = std::to_string((i + 1) % LED_MODE_COUNT);
+  const auto save = [&](const std::string& section, const std::string& key, const std::string& value) {
+    IniDocument doc = IniDocument::parse(rig.disk.read(rig.path).bytes);
+    doc.set(section, key, value);
+    rig.disk.replace(rig.path, doc.serialize());
+  };
+  save("Init", "CurConfig", "1");
+  save("Config6", "LED_STATUS", led);
+  save("Config1", "LED_STATUS", led);
 }
 void SaveUnchanged(Rig& rig, int) {
   SaveConfig(rig.store, rig.path, DEFAULT_CONFIG);
