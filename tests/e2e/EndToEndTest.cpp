@@ -387,6 +387,65 @@ TEST_F(SettingsFileTest, FactoryResetKeepsThePreviousFilesAsBackups) {
   EXPECT_EQ(ReadFile(install.path("Macro.dat.bak")), macros);
 }
 
+class MacroImportTest : public SettingsFileTest {
+ protected:
+  void clickRegion(const QString& layout, int index) {
+    const auto window = FindWindow("Ostrel游戏鼠驱动");
+    const auto centre = MainRegionCentre(install.path("skins/" + layout), index);
+    ASSERT_TRUE(window && centre) << index;
+    Click(window->x + centre->first, window->y + centre->second);
+  }
+  // 高级设置, 导入宏, then the file's path typed into the open dialog.
+  void importMacros(const QString& file) {
+    clickRegion("skin_main.ini", 10);
+    QThread::msleep(300);
+    clickRegion("skin_advance.ini", 0);
+    std::optional<WindowGeometry> dialog;
+    for (int i = 0; i < 100 && !dialog; ++i, QThread::msleep(100)) {
+      dialog = FindWindow("Open");
+      if (!dialog) dialog = FindWindow("打开");
+    }
+    ASSERT_TRUE(dialog.has_value()) << "the open dialog";
+    MoveTo(dialog->x + dialog->width / 2, dialog->y + dialog->height / 2);
+    QThread::msleep(200);
+    TypeText(file.toStdString(), true);
+  }
+  // Waits until the macro file's backup exists, or waitMs.
+  bool backupAppears(int waitMs) {
+    for (int i = 0; i < waitMs / 100; ++i, QThread::msleep(100))
+      if (QFile::exists(install.path("Macro.dat.bak"))) return true;
+    return false;
+  }
+};
+
+// An import replaces the user's macros only with a macro file's, and keeps the replaced file as
+// Macro.dat.bak; a file whose macroNum is empty, not a number or negative is refused, and the
+// macros and Macro.dat stay as they were.
+TEST_F(MacroImportTest, OnlyAMacroCountImportsAndTheReplacedFileIsKept) {
+  const QString chosen = install.path("chosen.dat");
+  const QByteArray before = ReadFile(install.path("Macro.dat"));
+  ASSERT_TRUE(WriteFile(chosen, "[Macros]\r\nmacroNum=0\r\n"));
+  startWith(CONFIG);
+  importMacros(chosen);
+  ASSERT_TRUE(backupAppears(STARTUP_TIMEOUT_MS)) << "an accepted import keeps the file it replaces";
+  EXPECT_EQ(ReadFile(install.path("Macro.dat.bak")), before);
+  driver.reset();
+  sim.reset();
+
+  for (const char* bad : {"macroNum=", "macroNum=xx", "macroNum=-1"}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(WriteFile(install.path("Macro.dat"), before));
+    QFile::remove(install.path("Macro.dat.bak"));
+    ASSERT_TRUE(WriteFile(chosen, QByteArray("[Macros]\r\n") + bad + "\r\n"));
+    startWith(CONFIG);
+    importMacros(chosen);
+    EXPECT_FALSE(backupAppears(QUIET_MS));
+    EXPECT_EQ(ReadFile(install.path("Macro.dat")), before);
+    driver.reset();
+    sim.reset();
+  }
+}
+
 }  // namespace
 }  // namespace tamblo::e2e
 
