@@ -254,6 +254,10 @@ TEST_F(ConfigFileTest, AMissingPresetGivesTheDefaultsButKeepsSpeedAndMacroMode) 
 
 // The executor switches DPI levels and saves while the window edits and saves the same record.
 TEST_F(ConfigFileTest, TheWindowAndTheExecutorShareTheRecordAndTheFile) {
+  PosixFileSystem disk;
+  FileWriter writer(disk, FileWriter::Mode::WriterThread);  // as in the program
+  IniFiles files(writer);
+  store.useFiles(files);
   store.lock()->settings = DefaultSettings(1);
   SaveConfig(store, path, 1);
   std::thread executor([&] {
@@ -268,6 +272,7 @@ TEST_F(ConfigFileTest, TheWindowAndTheExecutorShareTheRecordAndTheFile) {
     LoadConfig(store, path, 1, false);
   }
   executor.join();
+  files.flush();
   // Whichever write came last, the file is whole: the window's last save and the section's shape.
   const std::string text = ReadBytes(path);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
