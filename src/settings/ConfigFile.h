@@ -1,7 +1,7 @@
 #pragma once
 // config.ini: the current configuration number and the configuration sections.
-// Files go through the store's file layer and are read and written without holding the store's lock; the
-// record is copied in or out under the lock only.
+// Files go through the store's file layer and are read and written without holding the store's
+// lock; the record is copied in or out under the lock only.
 
 #include <string>
 
