@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <cstdio>
 #include <thread>
@@ -32,12 +33,12 @@ std::string AbsentMouseText() {
 CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
     : QObject(parent),
       paths(std::move(appPaths)),
-      ui_(QString::fromStdString(paths.programName)),
+      ui_(QString::fromUtf8(MAIN_WINDOW_TITLE)),  // message boxes carry the program's title
       files_([this](const std::string& text) { ui_.post([this, text] { ui_.message(text); }); }),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
       input_(SelectInputBackend()),
-      profiles_(settings, paths.exeDir, paths.configPath, paths.macroPath) {
+      profiles_(settings, paths.dialogFolder, paths.configPath, paths.macroPath) {
   settings.useFiles(files_.files());
   macros.useFiles(files_.files());
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
@@ -72,10 +73,14 @@ CTambloApp::~CTambloApp() {
   stopWorkers();
 }
 
-int CTambloApp::run() {
+int CTambloApp::run(bool startInTray) {
   RunStartup(*this);
   if (!ending_) {
-    dlg_->show();
+    if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+      showInTray();
+    } else {
+      dlg_->show();
+    }
     if (!input_.unavailableMessage.empty()) {
       std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
       ui_.post([this] { ui_.message(input_.unavailableMessage); });
@@ -83,6 +88,9 @@ int CTambloApp::run() {
     loopRunning_ = true;
     QApplication::exec();
     loopRunning_ = false;
+    // The loop ended from outside (a termination signal, the session's end): close as the tray's
+    // exit does.
+    closeProcedure();
   }
   stopWorkers();
   files_.flush();
@@ -133,7 +141,7 @@ void CTambloApp::shapeMainWindow() {
   skin.skinDir = paths.skinDir;
   skin.tables = {layout.mainRegions, layout.colorRegions, layout.advancedRegions, layout.functionNames};
   if (shape.loaded) {
-    skin.size = QSize(shape.maskWidth, shape.maskHeight);
+    skin.size = QSize(shape.width, shape.height);
     skin.windowRegion = shape.windowRegion;
     skin.repaintRegion = shape.repaintRegion;
   } else {
@@ -153,7 +161,7 @@ void CTambloApp::shapeMainWindow() {
   AdvancedPageDeps page{dlg_.get(),
                         macros,
                         ui_,
-                        paths.exeDir,
+                        paths.dialogFolder,
                         paths.macroPath,
                         layout.childControlRects,
                         [this](const FileDialogRequest& request) { return profiles_.chooseFile(request); },

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
@@ -19,6 +21,7 @@
 
 #include "common/QtTsanSuppressions.h"
 #include "e2e/XDesk.h"
+#include "ui/mainwindow/RegionIds.h"
 
 TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
@@ -30,7 +33,8 @@ using ::testing::Not;
 
 const QString BIN_DIR = QStringLiteral(TAMBLO_BIN_DIR);
 constexpr int STARTUP_TIMEOUT_MS = 30000;
-constexpr int QUIET_MS = 1500;  // how long a key that should not come is waited for
+constexpr int QUIET_MS = 1500;                 // how long a key that should not come is waited for
+const std::string TITLE = "Ostrel游戏鼠驱动";  // the main window's, and every message box's
 
 // Button 6 copies (Ctrl+C), so the mouse hands it back to the program.
 constexpr const char* CONFIG = R"([Init]
@@ -57,6 +61,62 @@ DPI_SET_EN4=1
 LED_STATUS=0
 DPI_SPEED=10
 )";
+
+// A second configuration unlike the first: other DPI steps and level, another LED mode.
+constexpr const char* CONFIG2 = R"(
+[Config2]
+K1=1
+K2=3
+K3=2
+K4=5
+K5=4
+K6=6
+DPI_LEVEL=2
+WHEEL_STATUS=1
+MACRO_MODE2=0
+DPI_SET1=3
+DPI_SET_EN1=1
+DPI_SET2=4
+DPI_SET_EN2=1
+DPI_SET3=0
+DPI_SET_EN3=1
+DPI_SET4=1
+DPI_SET_EN4=1
+LED_STATUS=2
+DPI_SPEED=9
+)";
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The lines of one section of an INI text, its header included, as they are.
+QByteArray Section(const QByteArray& text, const QByteArray& name) {
+  const qsizetype start = text.indexOf("[" + name + "]");
+  if (start < 0) return {};
+  const qsizetype end = text.indexOf("\n[", start);
+  return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+// Region `index` of a layout file's BUTTONPOS section: "name,x,y,width,height,label,".
+std::optional<QRect> LayoutRegionOf(const QString& layoutFile, int index) {
+  bool inside = false;
+  for (const QByteArray& raw : ReadAll(layoutFile).split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.startsWith('[')) inside = line == "[BUTTONPOS]";
+    if (!inside || !line.startsWith(QByteArray::number(index) + "=")) continue;
+    const QList<QByteArray> fields = line.mid(line.indexOf('=') + 1).split(',');
+    if (fields.size() < 5) return std::nullopt;
+    return QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
+  }
+  return std::nullopt;
+}
 
 bool CopyTree(const QString& from, const QString& to) {
   QDir source(from);
@@ -178,7 +238,14 @@ class EndToEndTest : public ::testing::Test {
     std::vector<std::string> reports;
     for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
     ASSERT_EQ(reports, START_REPORTS) << "start-up applies the configuration";
-    ASSERT_TRUE(WaitForWindow("Ostrel游戏鼠驱动").has_value());
+    ASSERT_TRUE(WaitForWindow(TITLE).has_value());
+  }
+  // A click in the middle of one of the main window's regions.
+  void ClickRegion(int index) {
+    const auto window = FindWindow(TITLE);
+    const auto region = LayoutRegionOf(install.path("skins/skin_main.ini"), index);
+    ASSERT_TRUE(window && region) << index;
+    Click(window->x + region->center().x(), window->y + region->center().y());
   }
 
   Installation install;
@@ -220,7 +287,7 @@ TEST_F(EndToEndTest, RunClickThenAHandedBackButtonTypesItsShortcutAndUnplugEndsT
 
 TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
   StartBoth();
-  auto window = FindWindow("Ostrel游戏鼠驱动");
+  auto window = FindWindow(TITLE);
   ASSERT_TRUE(window.has_value());
   ASSERT_TRUE(CloseWindow(window->id));
   EXPECT_EQ(sim->line(), "feature 07 20 00 00 00 00 00 00") << "the mouse is told the program ends";
@@ -231,8 +298,8 @@ TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
 TEST_F(EndToEndTest, AbsentMouseIsReportedThenTheProgramEnds) {
   QFile::remove(install.path("config.ini"));  // and the settings file is written all the same
   driver = std::make_unique<Driver>(install);
-  auto box = WaitForWindow("tamblo");
-  ASSERT_TRUE(box.has_value()) << "the message carries the program's name as caption";
+  auto box = WaitForWindow(TITLE);
+  ASSERT_TRUE(box.has_value()) << "the message carries the program's title as caption";
   EXPECT_TRUE(driver->process.state() != QProcess::NotRunning);
   ASSERT_TRUE(CloseWindow(box->id));
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -248,7 +315,7 @@ TEST_F(EndToEndTest, AbsentMouseLeavesThePointerSpeedNeutral) {
   config.write(QByteArray(CONFIG).replace("DPI_SPEED=10", "DPI_SPEED=7"));
   config.close();
   driver = std::make_unique<Driver>(install);
-  auto box = WaitForWindow("tamblo");
+  auto box = WaitForWindow(TITLE);
   ASSERT_TRUE(box.has_value());
   ASSERT_TRUE(CloseWindow(box->id));
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -265,48 +332,76 @@ TEST_F(EndToEndTest, SecondStartShowsTheFirstAndEnds) {
   EXPECT_NE(driver->process.state(), QProcess::NotRunning);
 }
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// 配置2 looked at, the changes discarded with ×, the window brought back, 应用: the mouse gets
+// configuration 1 again, which it had, and configuration 2 keeps every byte.
+TEST_F(EndToEndTest, ApplyAfterDiscardingAChosenConfigurationLeavesItUntouched) {
+  ASSERT_TRUE(WriteAll(install.path("config.ini"), QByteArray(CONFIG) + CONFIG2));
+  StartBoth();
+  const QByteArray config2 = Section(ReadAll(install.path("config.ini")), "Config2");
+  ASSERT_FALSE(config2.isEmpty());
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// The centre of region index of the main window's layout ("name,x,y,width,height,label,").
-std::optional<std::pair<int, int>> MainRegionCentre(const QString& layoutFile, int index) {
-  bool inside = false;
-  for (const QByteArray& raw : ReadFile(layoutFile).split('\n')) {
-    const QByteArray line = raw.trimmed();
-    if (line.startsWith('[')) inside = line == "[BUTTONPOS]";
-    if (!inside || !line.startsWith(QByteArray::number(index) + "=")) continue;
-    const QList<QByteArray> fields = line.mid(line.indexOf('=') + 1).split(',');
-    if (fields.size() < 5) return std::nullopt;
-    return std::make_pair(fields[1].toInt() + fields[3].toInt() / 2,
-                          fields[2].toInt() + fields[4].toInt() / 2);
+  ClickRegion(REGION_FIRST_CONFIG + 1);
+  ClickRegion(REGION_CLOSE);
+  {
+    Driver second(install);  // brings the window back
+    ASSERT_TRUE(second.process.waitForFinished(STARTUP_TIMEOUT_MS));
   }
-  return std::nullopt;
+  ASSERT_TRUE(WaitForWindow(TITLE).has_value());
+  ClickRegion(REGION_APPLY);
+  std::vector<std::string> reports;
+  for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
+  EXPECT_EQ(reports, START_REPORTS) << "configuration 1 at the DPI level the mouse had";
+
+  // Closing waits for the apply to finish its saving.
+  ASSERT_TRUE(CloseWindow(FindWindow(TITLE)->id));
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  const QByteArray after = ReadAll(install.path("config.ini"));
+  EXPECT_EQ(Section(after, "Config2"), config2);
+  EXPECT_TRUE(after.contains("CurConfig=1"));
+}
+
+// A layout file that is there but holds nothing usable stops the start like a missing one: a
+// message with the program's title (and the file's path), and the program ends when it is read.
+TEST_F(EndToEndTest, AnEmptyLayoutFileIsReportedAndTheProgramEnds) {
+  ASSERT_TRUE(WriteAll(install.path("skins/skin_color.ini"), QByteArray()));
+  driver = std::make_unique<Driver>(install);
+  auto box = WaitForWindow(TITLE);
+  ASSERT_TRUE(box.has_value());
+  ASSERT_TRUE(CloseWindow(box->id));
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  EXPECT_EQ(driver->process.exitCode(), 0);
+}
+
+// A mask of another size than the page picture does not resize the window.
+TEST_F(EndToEndTest, TheWindowKeepsItsPicturesSizeWhateverTheMasks) {
+  QImage mask(37, 23, QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  ASSERT_TRUE(mask.save(install.path("skins/main_mask.jpg"), "BMP"));  // decoded by its content
+  const QSize picture = QImage(install.path("skins/main_normal.jpg")).size();
+  ASSERT_FALSE(picture.isEmpty());
+  StartBoth();
+  const auto window = FindWindow(TITLE);
+  ASSERT_TRUE(window.has_value());
+  EXPECT_EQ(QSize(window->width, window->height), picture);
 }
 
 class SettingsFileTest : public EndToEndTest {
  protected:
   // Starts the program on config.ini holding bytes; the reports of its first apply come back.
   std::vector<std::string> startWith(const QByteArray& bytes) {
-    EXPECT_TRUE(WriteFile(install.path("config.ini"), bytes));
+    EXPECT_TRUE(WriteAll(install.path("config.ini"), bytes));
     sim = std::make_unique<Simulator>(install);
     EXPECT_TRUE(sim->process.waitForStarted(5000));
     driver = std::make_unique<Driver>(install);
     EXPECT_EQ(sim->line(), "attached");
     std::vector<std::string> reports;
     for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
-    EXPECT_TRUE(WaitForWindow("Ostrel游戏鼠驱动").has_value());
+    EXPECT_TRUE(WaitForWindow(TITLE).has_value());
     return reports;
   }
   // Closes the window; the program ends once its saves are written.
   void close() {
-    const auto window = FindWindow("Ostrel游戏鼠驱动");
+    const auto window = FindWindow(TITLE);
     ASSERT_TRUE(window.has_value());
     ASSERT_TRUE(CloseWindow(window->id));
     ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -334,7 +429,7 @@ TEST_F(SettingsFileTest, DamagedSettingsFilesStartWithTheDefaultsAndKeepTheOther
     SCOPED_TRACE(c.what);
     EXPECT_EQ(startWith(c.bytes), START_REPORTS);
     close();
-    const QByteArray after = ReadFile(install.path("config.ini"));
+    const QByteArray after = ReadAll(install.path("config.ini"));
     EXPECT_TRUE(after.contains(c.current)) << after.toStdString();
     if (c.bytes.contains("[Config2]")) {
       EXPECT_TRUE(after.contains(config2));
@@ -353,7 +448,7 @@ TEST_F(SettingsFileTest, AUtf16FileWithoutAByteOrderMarkIsReadAndStaysUtf16) {
   QByteArray config = QByteArray(CONFIG).replace("\n", "\r\n");
   EXPECT_EQ(startWith(Utf16LeWithoutBom(config)), START_REPORTS) << "K6=31 read: button 6 handed back";
   close();
-  const QByteArray after = ReadFile(install.path("config.ini"));
+  const QByteArray after = ReadAll(install.path("config.ini"));
   EXPECT_TRUE(after.startsWith(Utf16LeWithoutBom("[Init]\r\nCurConfig=1\r\n")));
   EXPECT_TRUE(after.contains(Utf16LeWithoutBom("[Config6]\r\nK1=1\r\n")));
   EXPECT_FALSE(after.contains("[Config6]")) << "no 8-bit text in the UTF-16 file";
@@ -365,7 +460,7 @@ TEST_F(SettingsFileTest, AHugeSettingsFileStartsTheProgramAndIsKept) {
   const QByteArray line = "Note=" + QByteArray(10 << 20, 'x') + "\n";
   EXPECT_EQ(startWith(QByteArray(CONFIG) + "[Notes]\n" + line + line), START_REPORTS);
   close();
-  const QByteArray after = ReadFile(install.path("config.ini"));
+  const QByteArray after = ReadAll(install.path("config.ini"));
   EXPECT_EQ(after.count(line), 2);
   EXPECT_TRUE(after.contains("[Config6]"));
 }
@@ -373,33 +468,30 @@ TEST_F(SettingsFileTest, AHugeSettingsFileStartsTheProgramAndIsKept) {
 // 恢复默认 keeps the files it replaces beside them, with their old bytes.
 TEST_F(SettingsFileTest, FactoryResetKeepsThePreviousFilesAsBackups) {
   EXPECT_EQ(startWith(CONFIG), START_REPORTS);
-  const QByteArray config = ReadFile(install.path("config.ini"));
-  const QByteArray macros = ReadFile(install.path("Macro.dat"));
-  const auto window = FindWindow("Ostrel游戏鼠驱动");
-  const auto reset = MainRegionCentre(install.path("skins/skin_main.ini"), 16);
-  ASSERT_TRUE(window && reset);
-  Click(window->x + reset->first, window->y + reset->second);
+  const QByteArray config = ReadAll(install.path("config.ini"));
+  const QByteArray macros = ReadAll(install.path("Macro.dat"));
+  ClickRegion(REGION_RESET);
   std::vector<std::string> reports;
   for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
   EXPECT_EQ(reports.front(), "feature 07 10 01 01 00 00 00 00") << "the reset applies the defaults";
   for (int i = 0; i < 100 && !QFile::exists(install.path("Macro.dat.bak")); ++i) QThread::msleep(100);
-  EXPECT_EQ(ReadFile(install.path("config.ini.bak")), config);
-  EXPECT_EQ(ReadFile(install.path("Macro.dat.bak")), macros);
+  EXPECT_EQ(ReadAll(install.path("config.ini.bak")), config);
+  EXPECT_EQ(ReadAll(install.path("Macro.dat.bak")), macros);
 }
 
 class MacroImportTest : public SettingsFileTest {
  protected:
-  void clickRegion(const QString& layout, int index) {
-    const auto window = FindWindow("Ostrel游戏鼠驱动");
-    const auto centre = MainRegionCentre(install.path("skins/" + layout), index);
-    ASSERT_TRUE(window && centre) << index;
-    Click(window->x + centre->first, window->y + centre->second);
+  void clickAdvancedRegion(int index) {
+    const auto window = FindWindow(TITLE);
+    const auto region = LayoutRegionOf(install.path("skins/skin_advance.ini"), index);
+    ASSERT_TRUE(window && region) << index;
+    Click(window->x + region->center().x(), window->y + region->center().y());
   }
   // 高级设置, 导入宏, then the file's path typed into the open dialog.
   void importMacros(const QString& file) {
-    clickRegion("skin_main.ini", 10);
+    ClickRegion(REGION_TAB_ADVANCED);
     QThread::msleep(300);
-    clickRegion("skin_advance.ini", 0);
+    clickAdvancedRegion(0);  // 导入宏
     std::optional<WindowGeometry> dialog;
     for (int i = 0; i < 100 && !dialog; ++i, QThread::msleep(100)) {
       dialog = FindWindow("Open");
@@ -423,24 +515,24 @@ class MacroImportTest : public SettingsFileTest {
 // macros and Macro.dat stay as they were.
 TEST_F(MacroImportTest, OnlyAMacroCountImportsAndTheReplacedFileIsKept) {
   const QString chosen = install.path("chosen.dat");
-  const QByteArray before = ReadFile(install.path("Macro.dat"));
-  ASSERT_TRUE(WriteFile(chosen, "[Macros]\r\nmacroNum=0\r\n"));
+  const QByteArray before = ReadAll(install.path("Macro.dat"));
+  ASSERT_TRUE(WriteAll(chosen, "[Macros]\r\nmacroNum=0\r\n"));
   startWith(CONFIG);
   importMacros(chosen);
   ASSERT_TRUE(backupAppears(STARTUP_TIMEOUT_MS)) << "an accepted import keeps the file it replaces";
-  EXPECT_EQ(ReadFile(install.path("Macro.dat.bak")), before);
+  EXPECT_EQ(ReadAll(install.path("Macro.dat.bak")), before);
   driver.reset();
   sim.reset();
 
   for (const char* bad : {"macroNum=", "macroNum=xx", "macroNum=-1"}) {
     SCOPED_TRACE(bad);
-    ASSERT_TRUE(WriteFile(install.path("Macro.dat"), before));
+    ASSERT_TRUE(WriteAll(install.path("Macro.dat"), before));
     QFile::remove(install.path("Macro.dat.bak"));
-    ASSERT_TRUE(WriteFile(chosen, QByteArray("[Macros]\r\n") + bad + "\r\n"));
+    ASSERT_TRUE(WriteAll(chosen, QByteArray("[Macros]\r\n") + bad + "\r\n"));
     startWith(CONFIG);
     importMacros(chosen);
     EXPECT_FALSE(backupAppears(QUIET_MS));
-    EXPECT_EQ(ReadFile(install.path("Macro.dat")), before);
+    EXPECT_EQ(ReadAll(install.path("Macro.dat")), before);
     driver.reset();
     sim.reset();
   }
