@@ -35,10 +35,13 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
     : QObject(parent),
       paths(std::move(appPaths)),
       ui_(QString::fromUtf8(MAIN_WINDOW_TITLE)),  // message boxes carry the program's title
+      files_([this](const std::string& text) { ui_.post([this, text] { ui_.message(text); }); }),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
       input_(SelectInputBackend()),
-      profiles_(settings, paths.dialogFolder, paths.configPath) {
+      profiles_(settings, paths.dialogFolder, paths.configPath, paths.macroPath) {
+  settings.useFiles(files_.files());
+  macros.useFiles(files_.files());
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
       *link_, settings, runState, ui_, pointerSpeed_, paths.configPath, [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
@@ -62,7 +65,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                       advancedPage_->refreshMacroList();
                     ui_.repaint(true);
                   },
-                  [this]() -> QWidget* { return dlg_.get(); }});
+                  [this]() -> QWidget* { return dlg_.get(); },
+                  [this](std::string_view text) { ui_.message(text); }});
 
   connect(&tray_, &TrayIcon::showWindowRequested, this, [this] { showWindow(true); });
   connect(&tray_, &TrayIcon::exitRequested, this, [this] { closeProcedure(); });
@@ -93,6 +97,7 @@ int CTambloApp::run(bool startInTray) {
     closeProcedure();
   }
   stopWorkers();
+  files_.flush();
   advancedPage_.reset();
   popups_.reset();
   stepMenu_.reset();
@@ -123,8 +128,7 @@ bool CTambloApp::readSkinTables() {
 }
 
 void CTambloApp::loadSettings() {
-  ReadCurConfig(settings, paths.configPath);
-  LoadConfig(settings, paths.configPath, settings.snapshot().curConfig, false);
+  LoadCurrentConfig(settings, paths.configPath);
 }
 
 bool CTambloApp::setChildControlRects() {
@@ -249,6 +253,7 @@ void CTambloApp::closeProcedure() {
   RunCloseProcedure({*input_.synth, pointerSpeed_, [this] { tray_.remove(); },
                      [this] { return link_->writeHandleState() == HandleState::Opened; },
                      [this] { protocol_->SendCloseReport(); }, [this] { destroyWindow(); }});
+  files_.flush();
 }
 
 void CTambloApp::endOnRemoval() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+#include "app/AppFiles.h"
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
 #include "app/PowerEvents.h"
@@ -97,6 +98,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   void stopWorkers();
 
   QtUi ui_;
+  AppFiles files_;
   HidBackend hid_;
   std::unique_ptr<DeviceLink> link_;
   XPointerSpeed pointerSpeed_;
