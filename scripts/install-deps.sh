@@ -14,6 +14,10 @@ PACKAGES=(
   libudev-dev
   # X11 input synthesis, keyboard grab, pointer speed
   libx11-dev libxtst-dev libxi-dev
+  # Wayland: the compositor's keymap (xkbcommon), the shortcuts-inhibit protocol, Qt's native handles;
+  # gsettings and the GNOME schema for the GNOME pointer-speed test
+  libwayland-dev libxkbcommon-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
+  xkb-data libglib2.0-bin gsettings-desktop-schemas
   # headless display for tests, screenshots, and the fonts the skin's texts need
   xvfb xauth x11-utils imagemagick fonts-noto-cjk
   # a private message bus for the power-event test

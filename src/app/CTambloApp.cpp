@@ -35,10 +35,11 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
       ui_(QString::fromStdString(paths.programName)),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
-      input_(SelectInputBackend()),
+      input_(SelectInputBackend(desktop_.inputOptions())),
       profiles_(settings, paths.exeDir, paths.configPath) {
-  protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
-      *link_, settings, runState, ui_, pointerSpeed_, paths.configPath, [this] { startPromptBlink(); }});
+  protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{*link_, settings, runState, ui_,
+                                                                    desktop_.pointerSpeed(), paths.configPath,
+                                                                    [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
   executor_ = std::make_unique<ExecutorThread>(
       ExecutorServices{*input_.synth, session_, *this, settings, macros, handOff, sleeper_});
@@ -47,7 +48,12 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                      if (dlg_) dlg_->update();
                    },
                    [this] { closeProcedure(); }, [this] { endOnRemoval(); }});
-  profiles_.wire({[this] { protocol_->ApplySettings(); }, [this] { ui_.repaint(true); },
+  profiles_.wire({[this] {
+                    protocol_->ApplySettings();
+                    const std::string notice = desktop_.takePointerSpeedNotice();
+                    if (!notice.empty()) ui_.message(notice);
+                  },
+                  [this] { ui_.repaint(true); },
                   [this] {
                     // A recording writes into the slot it started on: end it before the table
                     // is replaced, or its step count would land in a reset macro.
@@ -76,6 +82,8 @@ int CTambloApp::run() {
       std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
       ui_.post([this] { ui_.message(input_.unavailableMessage); });
     }
+    if (!desktop_.pointerSpeedUnavailable().empty())
+      std::fprintf(stderr, "%s\n", desktop_.pointerSpeedUnavailable().c_str());
     loopRunning_ = true;
     QApplication::exec();
     loopRunning_ = false;
@@ -154,7 +162,7 @@ void CTambloApp::shapeMainWindow() {
                         layout.childControlRects,
                         [this](const FileDialogRequest& request) { return profiles_.chooseFile(request); },
                         [this](QPoint at) { return stepMenu_->track(at); },
-                        nullptr,
+                        desktop_.createKeySource(),
                         nullptr};
   advancedPage_ = std::make_unique<AdvancedPage>(std::move(page));
   dlg_->setAdvancedPageHost(advancedPage_.get());
@@ -234,7 +242,7 @@ void CTambloApp::showWindow(bool removeTrayIcon) {
 void CTambloApp::closeProcedure() {
   if (ending_) return;
   ending_ = true;
-  RunCloseProcedure({*input_.synth, pointerSpeed_, [this] { tray_.remove(); },
+  RunCloseProcedure({*input_.synth, desktop_.pointerSpeed(), [this] { tray_.remove(); },
                      [this] { return link_->writeHandleState() == HandleState::Opened; },
                      [this] { protocol_->SendCloseReport(); }, [this] { destroyWindow(); }});
 }
@@ -243,8 +251,8 @@ void CTambloApp::endOnRemoval() {
   if (ending_) return;
   ending_ = true;
   link_->deviceConnected = false;
-  RunRemovalEnd({*input_.synth, pointerSpeed_, [this] { tray_.remove(); }, [] { return false; }, [] {},
-                 [this] { destroyWindow(); }});
+  RunRemovalEnd({*input_.synth, desktop_.pointerSpeed(), [this] { tray_.remove(); }, [] { return false; },
+                 [] {}, [this] { destroyWindow(); }});
 }
 
 void CTambloApp::destroyWindow() {

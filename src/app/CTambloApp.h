@@ -8,6 +8,7 @@
 
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
+#include "app/DesktopServices.h"
 #include "app/PowerEvents.h"
 #include "app/QtUi.h"
 #include "app/StartupSequence.h"
@@ -24,7 +25,6 @@
 #include "platform/hid/qt/HidChangeNotifier.h"
 #include "platform/input/InputBackend.h"
 #include "platform/session/DesktopSessionActions.h"
-#include "platform/session/XPointerSpeed.h"
 #include "settings/SettingsStore.h"
 #include "skin/SkinLayout.h"
 #include "skin/SkinLayoutLoader.h"
@@ -97,7 +97,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   QtUi ui_;
   HidBackend hid_;
   std::unique_ptr<DeviceLink> link_;
-  XPointerSpeed pointerSpeed_;
+  DesktopServices desktop_;  // key source, layout and pointer speed of this session
   InputBackend input_;
   DesktopSessionActions session_;
   std::unique_ptr<FeatureProtocol> protocol_;
