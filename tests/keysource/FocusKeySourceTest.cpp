@@ -76,13 +76,16 @@ TEST(FocusKeySource, TakesTheWindowsKeysWhileStartedAndGivesThemBackAfter) {
   EXPECT_EQ(inhibited, 1);
   EXPECT_FALSE(source.recordingHint().empty());
 
-  Send(field, QEvent::KeyPress, Qt::Key_A, KEY_Q, XK_a);  // the keymap's keysym wins: an AZERTY a
+  Send(field, QEvent::KeyPress, Qt::Key_A, KEY_Q, XK_a);  // an AZERTY a
   Send(field, QEvent::KeyPress, Qt::Key_A, KEY_Q, XK_a, /*repeat=*/true);
   Send(field, QEvent::KeyRelease, Qt::Key_A, KEY_Q, XK_a, /*repeat=*/true);
   Send(field, QEvent::KeyRelease, Qt::Key_A, KEY_Q, XK_a);
-  Send(field, QEvent::KeyPress, Qt::Key_Z, KEY_Y, XK_Z);  // no keymap answer: the event's own keysym
+  Send(field, QEvent::KeyPress, Qt::Key_Z, KEY_Y, XK_Z);  // Shift held: still the letter z
   Send(field, QEvent::KeyPress, Qt::Key_Tab, KEY_TAB, XK_Tab);
-  const std::vector<KeyEvent> expected = {{true, 'A'}, {false, 'A'}, {true, 'Z'}, {true, 0x09}};
+  Send(field, QEvent::KeyPress, Qt::Key_A, KEY_Q, 0);  // no keysym in the event: the keymap tells
+  Send(field, QEvent::KeyPress, Qt::Key_W, KEY_W, 0);  // nor does the keymap: by position
+  const std::vector<KeyEvent> expected = {{true, 'A'},  {false, 'A'}, {true, 'Z'},
+                                          {true, 0x09}, {true, 'A'},  {true, 'W'}};
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(got[i].down, expected[i].down) << i;

@@ -244,9 +244,9 @@ TEST(SwayPointerSpeed, SetsThePointersOverIpcAndRestoresEachMouse) {
   speed.set(7);
   speed.restore();
   EXPECT_EQ(sway.commands(), (std::vector<std::string>{
-                                 "input type:pointer accel -0.300",
-                                 "input \"1133:49291:Logitech_G502\" accel 0.500; "
-                                 "input \"6127:24814:Trackball \\\"Pro\\\"\" accel -0.200",
+                                 "input type:pointer pointer_accel -0.300",
+                                 "input \"1133:49291:Logitech_G502\" pointer_accel 0.500; "
+                                 "input \"6127:24814:Trackball \\\"Pro\\\"\" pointer_accel -0.200",
                              }));
 
   SwayPointerSpeed gone(dir.filePath("no-such.sock").toStdString());

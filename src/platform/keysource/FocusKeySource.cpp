@@ -51,8 +51,11 @@ bool FocusKeySource::eventFilter(QObject*, QEvent* event) {
   if (key->isAutoRepeat()) return true;
   const std::optional<uint16_t> evdev = EvdevOfNativeScanCode(key->nativeScanCode());
   if (!evdev) return true;
-  uint32_t keysym = keysyms_ ? keysyms_->unmodifiedKeysym(*evdev) : 0;
-  if (keysym == 0) keysym = key->nativeVirtualKey();
+  // Qt read the key with the compositor's keymap for our window as it was for this very key (a
+  // keymap can change between two keys); Shift or Caps Lock leave a letter that letter. Our own copy
+  // of the keymap answers only for an event that carries no keysym.
+  uint32_t keysym = key->nativeVirtualKey();
+  if (keysym == 0 && keysyms_) keysym = keysyms_->unmodifiedKeysym(*evdev);
   const std::optional<uint8_t> vk = translate_(*evdev, keysym);
   if (vk && sink_) {
     const Sink sink = sink_;  // survives a stop() from inside the call

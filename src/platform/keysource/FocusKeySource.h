@@ -25,8 +25,8 @@ class FocusKeySource : public QObject, public KeySource {
   // empty for keys without one.
   using Translate = std::function<std::optional<uint8_t>(uint16_t evdev, uint32_t keysym)>;
 
-  // keysyms: the desktop's keymap for our window, null to take the keysym of each event (with its
-  // modifiers: a letter stays that letter). inhibitor: null where the desktop has none.
+  // keysyms: the desktop's keymap for our window, for events that carry no keysym of their own (null:
+  // those record by position). inhibitor: null where the desktop has none.
   FocusKeySource(std::shared_ptr<KeysymSource> keysyms, std::unique_ptr<ShortcutInhibitor> inhibitor,
                  Translate translate = RecordedVirtualKey);
   ~FocusKeySource() override;

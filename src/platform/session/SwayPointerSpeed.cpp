@@ -67,19 +67,26 @@ std::optional<int> SwayPointerSpeed::get() {
   return SpeedForLibinputAccel(static_cast<float>(found.front().accel));
 }
 
+std::string SwayPointerSpeed::SetCommand(double accel) {
+  return "input type:pointer pointer_accel " + FormatSetting(accel);
+}
+
+std::string SwayPointerSpeed::RestoreCommand(const std::map<std::string, double>& accelByIdentifier) {
+  std::string commands;
+  for (const auto& [identifier, accel] : accelByIdentifier) {
+    if (!commands.empty()) commands += "; ";
+    commands += "input " + Quoted(identifier) + " pointer_accel " + FormatSetting(accel);
+  }
+  return commands;
+}
+
 void SwayPointerSpeed::set(int speed) {
   for (const Mouse& mouse : mice()) original_.try_emplace(mouse.identifier, mouse.accel);
-  run("input type:pointer accel " + FormatSetting(LibinputAccelForSpeed(speed)));
+  run(SetCommand(LibinputAccelForSpeed(speed)));
 }
 
 void SwayPointerSpeed::restore() {
-  if (original_.empty()) return;
-  std::string commands;
-  for (const auto& [identifier, accel] : original_) {
-    if (!commands.empty()) commands += "; ";
-    commands += "input " + Quoted(identifier) + " accel " + FormatSetting(accel);
-  }
-  run(commands);
+  if (!original_.empty()) run(RestoreCommand(original_));
 }
 
 }  // namespace tamblo

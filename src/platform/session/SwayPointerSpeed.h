@@ -1,7 +1,7 @@
 #pragma once
 // The pointer speed of a sway session, over its IPC socket: the accel_speed (-1..1, libinput's
 // scale) of its pointer inputs (mice; touchpads are inputs of their own type), set with
-// `input type:pointer accel`. sway keeps the change only for this session; restore() puts back
+// `input type:pointer pointer_accel`. sway keeps the change only for this session; restore() puts back
 // each mouse's value found before the first change.
 
 #include <map>
@@ -30,6 +30,9 @@ class SwayPointerSpeed : public PointerSpeed {
   static std::vector<Mouse> MiceOfInputs(const std::string& json);
   // Whether a run_command reply says every command succeeded.
   static bool CommandsSucceeded(const std::string& json);
+  // The commands that set every mouse to accel, and each mouse back to its own.
+  static std::string SetCommand(double accel);
+  static std::string RestoreCommand(const std::map<std::string, double>& accelByIdentifier);
 
  private:
   std::vector<Mouse> mice();

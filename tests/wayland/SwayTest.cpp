@@ -1,0 +1,105 @@
+// Against a real headless sway: its IPC accepts the pointer-speed commands, and a recording from
+// the keys typed into our window follows the compositor's keymap and keeps sway's own shortcuts
+// from acting (keyboard-shortcuts-inhibit). Keys come from wtype, a virtual-keyboard client, so
+// they reach our window through the compositor as a user's keys would.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <map>
+
+#include "platform/session/SwayIpc.h"
+#include "platform/session/SwayPointerSpeed.h"
+#include "wayland/HeadlessSway.h"
+
+namespace tamblo {
+namespace {
+
+QCoreApplication& App() {
+  static int argc = 1;
+  static char name[] = "sway_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
+  return app;
+}
+
+bool RunClient(const HeadlessSway& sway, const QString& program, const QStringList& args) {
+  const QStringList command = sway.clientCommand(program, args);
+  QProcess process;
+  process.start(command.first(), command.mid(1));
+  return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
+TEST(SwayIpc, TheCompositorAcceptsThePointerSpeedCommands) {
+  App();
+  HeadlessSway sway;
+  if (!sway.running()) GTEST_SKIP() << "sway cannot run here";
+  const std::string socket = sway.ipcSocket().toStdString();
+  for (const std::string& command :
+       {SwayPointerSpeed::SetCommand(-0.3),
+        SwayPointerSpeed::RestoreCommand(
+            {{"1133:49291:Logitech_G502", 0.5}, {"6127:24814:Trackball \"Pro\"", -0.2}})}) {
+    const std::optional<std::string> reply = SwayRequest(socket, SWAY_RUN_COMMAND, command);
+    ASSERT_TRUE(reply) << command;
+    EXPECT_TRUE(SwayPointerSpeed::CommandsSucceeded(*reply)) << command << " -> " << *reply;
+  }
+  // This compositor has no libinput mice: nothing to read, so the speed is left alone.
+  EXPECT_FALSE(SwayPointerSpeed(socket).get());
+}
+
+// Run by hand (--gtest_also_run_disabled_tests): wtype brings a new keymap with every run, and Qt's
+// wayland platform now and then loses the key press that comes with the new keymap (never a wrong
+// key: 4 of 6 runs pass whole), which a real keyboard does not do. Too uneven for CI.
+TEST(FocusRecording, DISABLED_KeysTypedIntoTheWindowFollowTheKeymapAndDesktopShortcutsAreRecorded) {
+  App();
+  if (QStandardPaths::findExecutable("wtype").isEmpty()) GTEST_SKIP() << "no wtype";
+  HeadlessSway sway;
+  if (!sway.running()) GTEST_SKIP() << "sway cannot run here";
+  const QString marker = sway.runtimeDir() + "/shortcut-acted";
+  const std::string binding = "bindsym Mod4+b exec touch " + marker.toStdString();
+  ASSERT_TRUE(SwayPointerSpeed::CommandsSucceeded(
+      SwayRequest(sway.ipcSocket().toStdString(), SWAY_RUN_COMMAND, binding).value_or("")));
+  const QStringList superB = {"-M", "logo", "b", "-m", "logo"};
+  // Without our window the shortcut acts: the check below is not vacuous.
+  ASSERT_TRUE(RunClient(sway, "wtype", superB));
+  for (int i = 0; i < 250 && !QFile::exists(marker); ++i) QThread::msleep(20);
+  ASSERT_TRUE(QFile::exists(marker));
+  QFile::remove(marker);
+
+  QProcess recorder;
+  const QStringList command = sway.clientCommand(QString(TAMBLO_WLRECORD), {"0"});
+  recorder.start(command.first(), command.mid(1));
+  auto line = [&recorder](int waitMs) {
+    while (!recorder.canReadLine()) {
+      if (!recorder.waitForReadyRead(waitMs)) return QString("(nothing)");
+    }
+    return QString::fromUtf8(recorder.readLine()).trimmed();
+  };
+  ASSERT_EQ(line(15000), "ready inhibit=1");
+
+  // wtype types with a keymap of its own, on key codes that are not a keyboard's: only the keymap
+  // the compositor hands our window tells that the key typed a. The compositor may still be handing
+  // the window the keyboard when the first key comes: typed again until a whole key arrives.
+  bool typed = false;
+  for (int attempt = 0; attempt < 10 && !typed; ++attempt) {
+    ASSERT_TRUE(RunClient(sway, "wtype", {"a"}));
+    QStringList got;
+    for (QString next = line(2000); next != "(nothing)"; next = line(500)) got << next;
+    typed = got.join(",").endsWith("down 65,up 65");
+  }
+  ASSERT_TRUE(typed) << "recorder " << (recorder.state() == QProcess::Running ? "running" : "ended")
+                     << " with " << recorder.exitCode() << ": "
+                     << recorder.readAllStandardError().toStdString();
+  ASSERT_TRUE(RunClient(sway, "wtype", superB));
+  EXPECT_EQ(line(15000), "down 66");
+  EXPECT_EQ(line(15000), "up 66");
+  EXPECT_FALSE(QFile::exists(marker)) << "sway acted on Super+B while recording";
+  recorder.kill();
+  recorder.waitForFinished();
+}
+
+}  // namespace
+}  // namespace tamblo
