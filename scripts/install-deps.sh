@@ -18,6 +18,8 @@ PACKAGES=(
   # gsettings and the GNOME schema for the GNOME pointer-speed test
   libwayland-dev libxkbcommon-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
   xkb-data libglib2.0-bin gsettings-desktop-schemas
+  # a headless compositor for the Wayland tests, and a virtual-keyboard client
+  sway wtype
   # headless display for tests, screenshots, and the fonts the skin's texts need
   xvfb xauth x11-utils imagemagick fonts-noto-cjk
   # a private message bus for the power-event test
