@@ -147,8 +147,8 @@ TEST(KwinPointerSpeed, SetsEveryMouseButNotTouchpadsAndRestoresEachOnesOwnSpeed)
 
     EXPECT_EQ(speed.get(), 15);  // the first mouse's 0.5
     speed.set(7);
-    EXPECT_NEAR(kwin.mouse.pointerAcceleration, -0.3, 1e-6);
-    EXPECT_NEAR(kwin.trackball.pointerAcceleration, -0.3, 1e-6);
+    EXPECT_DOUBLE_EQ(kwin.mouse.pointerAcceleration, -0.3);
+    EXPECT_DOUBLE_EQ(kwin.trackball.pointerAcceleration, -0.3);
     EXPECT_DOUBLE_EQ(kwin.touchpad.pointerAcceleration, 0.1);
     EXPECT_EQ(speed.get(), 7);
     speed.set(12);

@@ -5,6 +5,7 @@
 #include <QDBusVariant>
 #include <QStringList>
 
+#include "platform/session/DecimalFormat.h"
 #include "platform/session/PointerSpeedMapping.h"
 
 namespace tamblo {
@@ -66,7 +67,8 @@ std::optional<int> KwinPointerSpeed::get() {
 }
 
 void KwinPointerSpeed::set(int speed) {
-  const double acceleration = LibinputAccelForSpeed(speed);
+  // The settings' own decimals (-0.3, not the float's -0.30000001).
+  const double acceleration = ParseSetting(FormatSetting(LibinputAccelForSpeed(speed))).value_or(0);
   for (const Mouse& mouse : mice()) {
     original_.try_emplace(mouse.path, mouse.acceleration);  // a mouse plugged in later: its own value
     write(mouse.path, acceleration);
