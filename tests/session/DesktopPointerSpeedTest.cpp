@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/QtTsanSuppressions.h"
 #include "platform/session/DecimalFormat.h"
 #include "platform/session/GnomePointerSpeed.h"
 #include "platform/session/KwinPointerSpeed.h"
@@ -26,6 +27,8 @@
 #include "platform/session/SwayPointerSpeed.h"
 #include "platform/session/ToolRun.h"
 #include "session/FakeKwin.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace tamblo {
 namespace {
@@ -110,10 +113,10 @@ struct FakeKwin {
 
   FakeKwin() {
     manager.devicesSysNames = {"event3", "event4", "event5", "event6"};
-    mouse.pointerAcceleration = 0.5;
+    mouse.setAcceleration(0.5);
     touchpad.touchpad = true;
-    touchpad.pointerAcceleration = 0.1;
-    trackball.pointerAcceleration = -0.2;
+    touchpad.setAcceleration(0.1);
+    trackball.setAcceleration(-0.2);
     keyboard.pointer = false;
     for (QObject* object :
          std::initializer_list<QObject*>{&manager, &mouse, &touchpad, &trackball, &keyboard})
@@ -147,14 +150,14 @@ TEST(KwinPointerSpeed, SetsEveryMouseButNotTouchpadsAndRestoresEachOnesOwnSpeed)
 
     EXPECT_EQ(speed.get(), 15);  // the first mouse's 0.5
     speed.set(7);
-    EXPECT_DOUBLE_EQ(kwin.mouse.pointerAcceleration, -0.3);
-    EXPECT_DOUBLE_EQ(kwin.trackball.pointerAcceleration, -0.3);
-    EXPECT_DOUBLE_EQ(kwin.touchpad.pointerAcceleration, 0.1);
+    EXPECT_DOUBLE_EQ(kwin.mouse.acceleration(), -0.3);
+    EXPECT_DOUBLE_EQ(kwin.trackball.acceleration(), -0.3);
+    EXPECT_DOUBLE_EQ(kwin.touchpad.acceleration(), 0.1);
     EXPECT_EQ(speed.get(), 7);
     speed.set(12);
     speed.restore();
-    EXPECT_DOUBLE_EQ(kwin.mouse.pointerAcceleration, 0.5);
-    EXPECT_DOUBLE_EQ(kwin.trackball.pointerAcceleration, -0.2);
+    EXPECT_DOUBLE_EQ(kwin.mouse.acceleration(), 0.5);
+    EXPECT_DOUBLE_EQ(kwin.trackball.acceleration(), -0.2);
     QDBusConnection::disconnectFromBus("fake-kwin");
   }
   // KWin not running on this bus (another desktop): nothing to read, nothing written.

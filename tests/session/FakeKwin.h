@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <atomic>
 
 namespace tamblo {
 
@@ -12,13 +13,19 @@ class FakeKwinDevice : public QObject {
   Q_PROPERTY(bool pointer MEMBER pointer CONSTANT)
   Q_PROPERTY(bool touchpad MEMBER touchpad CONSTANT)
   Q_PROPERTY(bool supportsPointerAcceleration MEMBER supportsPointerAcceleration CONSTANT)
-  Q_PROPERTY(double pointerAcceleration MEMBER pointerAcceleration)
+  Q_PROPERTY(double pointerAcceleration READ acceleration WRITE setAcceleration)
 
  public:
+  // Written from the bus's thread, read by the test.
+  double acceleration() const { return acceleration_; }
+  void setAcceleration(double value) { acceleration_ = value; }
+
   bool pointer = true;
   bool touchpad = false;
   bool supportsPointerAcceleration = true;
-  double pointerAcceleration = 0;
+
+ private:
+  std::atomic<double> acceleration_ = 0;
 };
 
 class FakeKwinDeviceManager : public QObject {

@@ -11,9 +11,12 @@
 #include <QThread>
 #include <map>
 
+#include "common/QtTsanSuppressions.h"
 #include "platform/session/SwayIpc.h"
 #include "platform/session/SwayPointerSpeed.h"
 #include "wayland/HeadlessSway.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace tamblo {
 namespace {
