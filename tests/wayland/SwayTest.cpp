@@ -53,10 +53,7 @@ TEST(SwayIpc, TheCompositorAcceptsThePointerSpeedCommands) {
   EXPECT_FALSE(SwayPointerSpeed(socket).get());
 }
 
-// Run by hand (--gtest_also_run_disabled_tests): wtype brings a new keymap with every run, and Qt's
-// wayland platform now and then loses the key press that comes with the new keymap (never a wrong
-// key: 4 of 6 runs pass whole), which a real keyboard does not do. Too uneven for CI.
-TEST(FocusRecording, DISABLED_KeysTypedIntoTheWindowFollowTheKeymapAndDesktopShortcutsAreRecorded) {
+TEST(FocusRecording, KeysTypedIntoTheWindowFollowTheKeymapAndDesktopShortcutsAreRecorded) {
   App();
   if (QStandardPaths::findExecutable("wtype").isEmpty()) GTEST_SKIP() << "no wtype";
   HeadlessSway sway;
@@ -72,6 +69,9 @@ TEST(FocusRecording, DISABLED_KeysTypedIntoTheWindowFollowTheKeymapAndDesktopSho
   ASSERT_TRUE(QFile::exists(marker));
   QFile::remove(marker);
 
+  // The compositor's user runs the recorder: a build tree it cannot reach cannot be tested this way.
+  if (!RunClient(sway, "test", {"-x", QString(TAMBLO_WLRECORD)}))
+    GTEST_SKIP() << "the recorder is out of reach of the compositor's user";
   QProcess recorder;
   const QStringList command = sway.clientCommand(QString(TAMBLO_WLRECORD), {"0"});
   recorder.start(command.first(), command.mid(1));
@@ -84,21 +84,13 @@ TEST(FocusRecording, DISABLED_KeysTypedIntoTheWindowFollowTheKeymapAndDesktopSho
   ASSERT_EQ(line(15000), "ready inhibit=1");
 
   // wtype types with a keymap of its own, on key codes that are not a keyboard's: only the keymap
-  // the compositor hands our window tells that the key typed a. The compositor may still be handing
-  // the window the keyboard when the first key comes: typed again until a whole key arrives.
-  bool typed = false;
-  for (int attempt = 0; attempt < 10 && !typed; ++attempt) {
-    ASSERT_TRUE(RunClient(sway, "wtype", {"a"}));
-    QStringList got;
-    for (QString next = line(2000); next != "(nothing)"; next = line(500)) got << next;
-    typed = got.join(",").endsWith("down 65,up 65");
-  }
-  ASSERT_TRUE(typed) << "recorder " << (recorder.state() == QProcess::Running ? "running" : "ended")
-                     << " with " << recorder.exitCode() << ": "
-                     << recorder.readAllStandardError().toStdString();
-  ASSERT_TRUE(RunClient(sway, "wtype", superB));
-  EXPECT_EQ(line(15000), "down 66");
-  EXPECT_EQ(line(15000), "up 66");
+  // the compositor hands our window tells that the key typed a. One run, one keymap: Qt may lose
+  // the press that comes with a new keymap, so an a goes first to settle it.
+  ASSERT_TRUE(
+      RunClient(sway, "wtype", {"a", "-s", "300", "a", "-s", "300", "-M", "logo", "b", "-m", "logo"}));
+  QStringList got;
+  for (QString next = line(5000); next != "(nothing)"; next = line(1000)) got << next;
+  EXPECT_TRUE(got.join(",").endsWith("down 65,up 65,down 66,up 66")) << got.join(",").toStdString();
   EXPECT_FALSE(QFile::exists(marker)) << "sway acted on Super+B while recording";
   recorder.kill();
   recorder.waitForFinished();

@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/QtTsanSuppressions.h"
 #include "platform/keysource/FocusKeySource.h"
 #include "platform/wayland/QtWayland.h"
 #include "platform/wayland/WaylandKeyboard.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace {
 
