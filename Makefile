@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= $(shell d=/tmp/tamblo-runtime-$$(id -u); mkdir -p $$d; chmod 700 $$d; echo $$d)
 export QTEST_FUNCTION_TIMEOUT ?= 60000
 
-.PHONY: all deps build run test test-asan test-tsan fuzz bench test-kernel clean
+.PHONY: all deps build run test test-asan test-tsan fuzz bench test-kernel test-wayland clean
 
 all: build
 
@@ -49,6 +49,10 @@ bench: build
 # The real kernel path (uhid, hidraw, uinput) in a small qemu VM.
 test-kernel: build
 	bash tests/kernel/run.sh $(BUILD)
+
+# The program natively on Wayland, on a headless compositor with a virtual pointer.
+test-wayland: build
+	bash tests/wayland/run.sh $(BUILD)
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

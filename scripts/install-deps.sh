@@ -16,8 +16,10 @@ PACKAGES=(
   libx11-dev libxtst-dev libxi-dev
   # headless display for tests, screenshots, and the fonts the skin's texts need
   xvfb xauth x11-utils imagemagick fonts-noto-cjk
-  # a private message bus for the power-event test
-  dbus-daemon
+  # a private message bus for the power-event and tray tests; window manager and panel for the tray
+  dbus-daemon openbox tint2
+  # the Wayland test rig: Qt's Wayland platform, a headless compositor, screenshots, keys, our client
+  qt6-wayland sway grim wtype jq libwayland-dev wayland-protocols libwayland-bin
   # the kernel test VM
   qemu-system-x86 busybox-static cpio xz-utils
 )

@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
   tamblo::InstallSongFont();
   tamblo::CTambloApp app(tamblo::PathsOfThisProgram());
-  QObject::connect(&instance, &tamblo::SingleInstance::showRequested, &app,
-                   [&app] { app.showWindow(false); });
+  QObject::connect(&instance, &tamblo::SingleInstance::showRequested, &app, [&app](const QString& token) {
+    // Qt's Wayland shell hands this token to the compositor when the window asks to be activated.
+    if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toLatin1());
+    app.showWindow(false);
+  });
   return app.run();
 }

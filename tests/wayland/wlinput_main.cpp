@@ -1,0 +1,135 @@
+// tamblo-wlinput: a pointer for tests on a Wayland compositor that has no input devices, through
+// the compositor's virtual-pointer protocol, so every event reaches the clients the way a real
+// mouse's would. Also asks for xdg-activation tokens, as a launcher does.
+// Usage: tamblo-wlinput WIDTH HEIGHT   (the output's size, for absolute motion)
+// Commands on stdin, one a line; each is answered "ok" once the compositor has handled it:
+//   move X Y | click X Y [right] | press [right] | release [right] | token (answers the token)
+#include <linux/input-event-codes.h>
+#include <wayland-client.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include "xdg-activation-v1-client-protocol.h"
+
+namespace {
+
+struct Globals {
+  wl_seat* seat = nullptr;
+  zwlr_virtual_pointer_manager_v1* pointers = nullptr;
+  xdg_activation_v1* activation = nullptr;
+};
+
+void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
+  auto* globals = static_cast<Globals*>(data);
+  if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat) {
+    globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+  } else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
+    globals->pointers = static_cast<zwlr_virtual_pointer_manager_v1*>(
+        wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+  } else if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
+    globals->activation =
+        static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+  }
+}
+void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
+const wl_registry_listener REGISTRY = {OnGlobal, OnGlobalRemove};
+
+void OnToken(void* data, xdg_activation_token_v1*, const char* token) {
+  *static_cast<std::string*>(data) = token;
+}
+const xdg_activation_token_v1_listener TOKEN = {OnToken};
+
+uint32_t Now() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: tamblo-wlinput WIDTH HEIGHT\n");
+    return 2;
+  }
+  const uint32_t width = static_cast<uint32_t>(std::atoi(argv[1]));
+  const uint32_t height = static_cast<uint32_t>(std::atoi(argv[2]));
+  wl_display* display = wl_display_connect(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "tamblo-wlinput: no Wayland display\n");
+    return 1;
+  }
+  Globals globals;
+  wl_registry* registry = wl_display_get_registry(display);
+  wl_registry_add_listener(registry, &REGISTRY, &globals);
+  wl_display_roundtrip(display);
+  if (!globals.pointers) {
+    std::fprintf(stderr, "tamblo-wlinput: the compositor offers no virtual pointer\n");
+    return 1;
+  }
+  zwlr_virtual_pointer_v1* pointer =
+      zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat);
+  wl_display_roundtrip(display);
+
+  auto move = [&](uint32_t x, uint32_t y) {
+    zwlr_virtual_pointer_v1_motion_absolute(pointer, Now(), x, y, width, height);
+    zwlr_virtual_pointer_v1_frame(pointer);
+  };
+  auto button = [&](bool right, bool down) {
+    zwlr_virtual_pointer_v1_button(pointer, Now(), right ? BTN_RIGHT : BTN_LEFT,
+                                   down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+  };
+
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::istringstream words(line);
+    std::string command, option;
+    words >> command;
+    std::string answer = "ok";
+    if (command == "move" || command == "click") {
+      uint32_t x = 0, y = 0;
+      words >> x >> y >> option;
+      move(x, y);
+      if (command == "click") {
+        // Clients see the motion before the button, as with a real mouse.
+        wl_display_roundtrip(display);
+        button(option == "right", true);
+        wl_display_roundtrip(display);
+        button(option == "right", false);
+      }
+    } else if (command == "press" || command == "release") {
+      words >> option;
+      button(option == "right", command == "press");
+    } else if (command == "token") {
+      std::string token;
+      if (globals.activation) {
+        xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(globals.activation);
+        xdg_activation_token_v1_add_listener(request, &TOKEN, &token);
+        xdg_activation_token_v1_set_app_id(request, "tamblo");
+        xdg_activation_token_v1_commit(request);
+        while (token.empty() && wl_display_dispatch(display) >= 0) {
+        }
+        xdg_activation_token_v1_destroy(request);
+      }
+      answer = token.empty() ? "no token" : token;
+    } else if (command == "quit") {
+      break;
+    } else {
+      answer = "unknown command";
+    }
+    wl_display_roundtrip(display);
+    std::printf("%s\n", answer.c_str());
+    std::fflush(stdout);
+  }
+  zwlr_virtual_pointer_v1_destroy(pointer);
+  wl_display_roundtrip(display);
+  wl_display_disconnect(display);
+  return 0;
+}
