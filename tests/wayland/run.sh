@@ -246,6 +246,25 @@ sleep 0.3
 shot 04-main-again
 check "the 按键设置 tab shows the main page again" page_shown main_normal.jpg
 
+# --- hover pictures, and their end when the pointer leaves ----------------------------------------------------------
+region_like() {  # region_like FILE KEY IMAGE OTHER: that region of the window looks like IMAGE more than OTHER
+  local x y w h a b
+  read -r x y w h <<<"$(region "$1" "$2")"
+  a=$(distance $((win_x + x)) $((win_y + y)) "$w" "$h" "$3" "$x" "$y")
+  b=$(distance $((win_x + x)) $((win_y + y)) "$w" "$h" "$4" "$x" "$y")
+  awk -v a="$a" -v b="$b" 'BEGIN { exit !(a < b) }' || { echo "        (region $2 looks like $4)"; return 1; }
+}
+read -r tx ty tw th <<<"$(region skin_main.ini 16)"
+pointer move $((win_x + tx + 5)) $((win_y + ty + 5))
+pointer move $((win_x + tx + tw / 2)) $((win_y + ty + th / 2))
+sleep 0.5
+shot 04a-hover
+check "the region under the pointer shows its hover picture" region_like skin_main.ini 16 main_over.jpg main_normal.jpg
+pointer move $((win_x + tx + tw / 2)) $((win_y - 20))  # straight out of the window, past its top
+sleep 0.5
+shot 04b-left
+check "the hover picture ends when the pointer leaves the window" region_like skin_main.ini 16 main_normal.jpg main_over.jpg
+
 # --- function menu, sub-menu, a choice, 应用 ---------------------------------------------------------------
 read -r sx sy sw sh <<<"$(region skin_main.ini 18)"
 read -r mw mh <<<"$(size_of menu_mask.jpg)"
@@ -332,6 +351,18 @@ echo "activate $reply" >&3
 check "a click on the notification-area icon shows the window" wait_for 50 window_mapped
 sleep 0.5
 shot 12-after-tray-click
+
+# Dragging by a spot of the title area that holds no button moves the window (the compositor's
+# interactive move).
+window_x() { window_json | jq -r .rect.x; }
+before=$(window_x)
+pointer move $((win_x + 180)) $((win_y + 24))
+pointer press
+for step in 1 2 3 4; do pointer move $((win_x + 180 + 10 * step)) $((win_y + 24 + 5 * step)); done
+pointer release
+moved() { [[ $(window_x) -eq $((before + 40)) ]]; }
+check "dragging the title area moves the window" wait_for 30 moved
+shot 13-dragged
 
 swaymsg "[title=\"^$title\$\"] kill" >/dev/null
 check "closing the window tells the mouse the program ends" wait_for 100 sim_has "feature 07 20 00 00 00 00 00 00"
