@@ -326,9 +326,12 @@ step_menu_shown() {  # the menu's own colour, RGB(0, 120, 153), right of and bel
   [[ ${n:-0} -gt 200 ]] || { echo "        ($n pixels of the menu colour)"; return 1; }
 }
 check "a right click on the step list opens the step menu at the pointer" step_menu_shown
-wtype -k Escape 2>/dev/null || pointer click $((win_x + 700)) $((win_y + 590))
+pointer key 1  # Escape: closes the sub-menu, then the menu
 sleep 0.3
-wtype -k Escape 2>/dev/null
+pointer key 1
+sleep 0.5
+shot 10b-step-menu-closed
+check "Escape typed on the keyboard closes the step menu" eval '! step_menu_shown >/dev/null'
 click_region skin_main.ini 9
 sleep 0.6
 

@@ -1,11 +1,17 @@
-// tamblo-wlinput: a pointer for tests on a Wayland compositor that has no input devices, through
-// the compositor's virtual-pointer protocol, so every event reaches the clients the way a real
-// mouse's would. Also asks for xdg-activation tokens, as a launcher does.
+// tamblo-wlinput: a pointer and a keyboard for tests on a Wayland compositor that has no input
+// devices, through the compositor's virtual-pointer and virtual-keyboard protocols, so every event
+// reaches the clients the way a real mouse's or keyboard's would. Also asks for xdg-activation
+// tokens, as a launcher does.
 // Usage: tamblo-wlinput WIDTH HEIGHT   (the output's size, for absolute motion)
 // Commands on stdin, one a line; each is answered "ok" once the compositor has handled it:
-//   move X Y | click X Y [right] | press [right] | release [right] | token (answers the token)
+//   move X Y | click X Y [right] | press [right] | release [right]
+//   key CODE | keydown CODE | keyup CODE   (Linux evdev key codes; the keymap is evdev/pc105/us)
+//   token (answers the token)
 #include <linux/input-event-codes.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 #include "xdg-activation-v1-client-protocol.h"
 
@@ -23,6 +30,7 @@ namespace {
 struct Globals {
   wl_seat* seat = nullptr;
   zwlr_virtual_pointer_manager_v1* pointers = nullptr;
+  zwp_virtual_keyboard_manager_v1* keyboards = nullptr;
   xdg_activation_v1* activation = nullptr;
 };
 
@@ -33,6 +41,9 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
   } else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
     globals->pointers = static_cast<zwlr_virtual_pointer_manager_v1*>(
         wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+  } else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
+    globals->keyboards = static_cast<zwp_virtual_keyboard_manager_v1*>(
+        wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
   } else if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
     globals->activation =
         static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
@@ -45,6 +56,31 @@ void OnToken(void* data, xdg_activation_token_v1*, const char* token) {
   *static_cast<std::string*>(data) = token;
 }
 const xdg_activation_token_v1_listener TOKEN = {OnToken};
+
+// A virtual keyboard with the default keymap, handed to the compositor through a memory file.
+zwp_virtual_keyboard_v1* CreateKeyboard(zwp_virtual_keyboard_manager_v1* manager, wl_seat* seat) {
+  if (!manager || !seat) return nullptr;
+  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+  xkb_keymap* keymap =
+      context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
+  char* text = keymap ? xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : nullptr;
+  zwp_virtual_keyboard_v1* keyboard = nullptr;
+  if (text) {
+    const size_t size = std::strlen(text) + 1;
+    const int fd = memfd_create("keymap", MFD_CLOEXEC);
+    if (fd >= 0 && write(fd, text, size) == static_cast<ssize_t>(size)) {
+      keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(manager, seat);
+      zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                     static_cast<uint32_t>(size));
+    }
+    if (fd >= 0) close(fd);
+    std::free(text);
+  }
+  if (keymap) xkb_keymap_unref(keymap);
+  if (context) xkb_context_unref(context);
+  return keyboard;
+}
 
 uint32_t Now() {
   using namespace std::chrono;
@@ -75,6 +111,7 @@ int main(int argc, char** argv) {
   }
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat);
+  zwp_virtual_keyboard_v1* keyboard = CreateKeyboard(globals.keyboards, globals.seat);
   wl_display_roundtrip(display);
 
   auto move = [&](uint32_t x, uint32_t y) {
@@ -107,6 +144,18 @@ int main(int argc, char** argv) {
     } else if (command == "press" || command == "release") {
       words >> option;
       button(option == "right", command == "press");
+    } else if (command == "key" || command == "keydown" || command == "keyup") {
+      uint32_t code = 0;
+      words >> code;
+      if (!keyboard) {
+        answer = "no keyboard";
+      } else {
+        if (command != "keyup")
+          zwp_virtual_keyboard_v1_key(keyboard, Now(), code, WL_KEYBOARD_KEY_STATE_PRESSED);
+        if (command == "key") wl_display_roundtrip(display);
+        if (command != "keydown")
+          zwp_virtual_keyboard_v1_key(keyboard, Now(), code, WL_KEYBOARD_KEY_STATE_RELEASED);
+      }
     } else if (command == "token") {
       std::string token;
       if (globals.activation) {
@@ -128,6 +177,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", answer.c_str());
     std::fflush(stdout);
   }
+  if (keyboard) zwp_virtual_keyboard_v1_destroy(keyboard);
   zwlr_virtual_pointer_v1_destroy(pointer);
   wl_display_roundtrip(display);
   wl_display_disconnect(display);
