@@ -19,7 +19,7 @@ PACKAGES=(
   # a private message bus for the power-event and tray tests; window manager and panel for the tray
   dbus-daemon openbox tint2
   # the Wayland test rig: Qt's Wayland platform, a headless compositor, screenshots, keys, our client
-  qt6-wayland sway grim wtype jq libwayland-dev wayland-protocols libwayland-bin libxkbcommon-dev
+  qt6-wayland sway grim jq libwayland-dev wayland-protocols libwayland-bin libxkbcommon-dev
   # the kernel test VM
   qemu-system-x86 busybox-static cpio xz-utils
 )
