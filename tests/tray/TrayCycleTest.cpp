@@ -107,6 +107,24 @@ TEST_F(TrayCycleTest, DoubleClicksOnAPanelTrayRestoreTheWindowEveryTime) {
   EXPECT_EQ(restored, CYCLES);
 }
 
+// The window manager is still busy with the hiding when the restore comes: the user who clicks
+// the icon at once, or a second start right after.
+TEST_F(TrayCycleTest, ARestoreRightAfterHidingLeavesTheWindowShown) {
+  Desktop desktop(true);
+  ASSERT_TRUE(desktop.ok());
+  ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, WAIT_MS));
+  TrayIcon tray;
+  Show();
+  int restored = 0;
+  for (int cycle = 0; cycle < CYCLES; ++cycle) {
+    ShowInTray(tray, window);
+    QTest::qWait(cycle % 4 * 10);  // 0 to 30 ms later
+    ShowFromTray(tray, window, true);
+    if (QTest::qWaitFor([&] { return Restored(window); }, WAIT_MS)) ++restored;
+  }
+  EXPECT_EQ(restored, CYCLES);
+}
+
 TEST_F(TrayCycleTest, ActivationsOnAStatusNotifierHostRestoreTheWindowEveryTime) {
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) GTEST_SKIP() << "no private session bus";
   Desktop desktop(false);
