@@ -24,7 +24,7 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tamblo-wayland.XXXXXX")
 chmod 755 "$work"
-shots=${TAMBLO_WAYLAND_SHOTS:-${TMPDIR:-/tmp}/tamblo-wayland-shots}
+shots=${TAMBLO_WAYLAND_SHOTS:-$work/shots}
 mkdir -p "$shots"
 pids=()
 cleanup() {
@@ -376,8 +376,13 @@ check "with exit code 0" test $? -eq 0
 
 if ((failed > 0)); then
   echo "--- program log"; cat "$work/tamblo.log"
+  if [[ -z "${TAMBLO_WAYLAND_SHOTS:-}" ]]; then  # the work folder goes: keep what shows the failure
+    shots_kept=$(mktemp -d "${TMPDIR:-/tmp}/tamblo-wayland-failed.XXXXXX")
+    cp -r "$shots"/. "$shots_kept"/
+    shots=$shots_kept
+  fi
   cp "$work"/*.log "$shots/"
-  echo "--- screenshots: $shots"
+  echo "--- screenshots and logs: $shots"
 fi
 echo "$passed passed, $failed failed"
 ((failed == 0))
