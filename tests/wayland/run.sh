@@ -347,6 +347,14 @@ check "a second start ends at once" test "$second" -eq 0
 check "a second start shows the first window" wait_for 50 window_mapped
 check "the shown window has the focus" wait_for 30 window_focused
 shot 11-after-second-start
+# With another program's window in front, a second start hands its launch token to the first,
+# which presents it: the compositor then gives our window the focus.
+pointer window another program
+check "another program's window takes the focus" wait_for 30 eval '! window_focused'
+pointer token
+XDG_ACTIVATION_TOKEN=$reply timeout 30 "$work/tamblo" >>"$work/second.log" 2>&1
+check "a second start brings the window in front of it" wait_for 30 window_focused
+shot 11b-in-front-again
 click_region skin_main.ini 13  # 托盘
 check "托盘 hides the window" wait_for 50 window_hidden
 pointer token

@@ -7,6 +7,7 @@
 //   move X Y | click X Y [right] | press [right] | release [right]
 //   key CODE | keydown CODE | keyup CODE   (Linux evdev key codes; the keymap is evdev/pc105/us)
 //   token (answers the token)
+//   window TITLE   (maps a plain 200 x 100 window of its own, which takes the focus from the others)
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 #include "xdg-activation-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ struct Globals {
   zwlr_virtual_pointer_manager_v1* pointers = nullptr;
   zwp_virtual_keyboard_manager_v1* keyboards = nullptr;
   xdg_activation_v1* activation = nullptr;
+  wl_compositor* compositor = nullptr;
+  wl_shm* shm = nullptr;
+  xdg_wm_base* shell = nullptr;
 };
 
 void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
@@ -44,6 +49,13 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
   } else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
     globals->keyboards = static_cast<zwp_virtual_keyboard_manager_v1*>(
         wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+  } else if (std::strcmp(interface, wl_compositor_interface.name) == 0) {
+    globals->compositor =
+        static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 4));
+  } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
+    globals->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+  } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0) {
+    globals->shell = static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
   } else if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
     globals->activation =
         static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
@@ -82,6 +94,47 @@ zwp_virtual_keyboard_v1* CreateKeyboard(zwp_virtual_keyboard_manager_v1* manager
   return keyboard;
 }
 
+void OnPing(void*, xdg_wm_base* shell, uint32_t serial) {
+  xdg_wm_base_pong(shell, serial);
+}
+const xdg_wm_base_listener SHELL = {OnPing};
+
+void OnSurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial) {
+  xdg_surface_ack_configure(surface, serial);
+  *static_cast<bool*>(data) = true;
+}
+const xdg_surface_listener SURFACE = {OnSurfaceConfigure};
+
+// A plain grey window, mapped once the compositor has configured it.
+bool MapWindow(wl_display* display, const Globals& globals, const std::string& title) {
+  constexpr int WIDTH = 200, HEIGHT = 100, STRIDE = WIDTH * 4;
+  if (!globals.compositor || !globals.shm || !globals.shell) return false;
+  wl_surface* surface = wl_compositor_create_surface(globals.compositor);
+  xdg_surface* shellSurface = xdg_wm_base_get_xdg_surface(globals.shell, surface);
+  // The compositor configures the window again later (focus changes): the flag lives as long as
+  // the window, which is as long as this program.
+  bool* configured = new bool(false);
+  xdg_surface_add_listener(shellSurface, &SURFACE, configured);
+  xdg_toplevel* toplevel = xdg_surface_get_toplevel(shellSurface);
+  xdg_toplevel_set_title(toplevel, title.c_str());
+  wl_surface_commit(surface);
+  while (!*configured && wl_display_dispatch(display) >= 0) {
+  }
+  const int fd = memfd_create("window", MFD_CLOEXEC);
+  if (fd < 0 || ftruncate(fd, STRIDE * HEIGHT) != 0) return false;
+  void* pixels = mmap(nullptr, STRIDE * HEIGHT, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (pixels == MAP_FAILED) return false;
+  std::memset(pixels, 0x80, STRIDE * HEIGHT);
+  munmap(pixels, STRIDE * HEIGHT);
+  wl_shm_pool* pool = wl_shm_create_pool(globals.shm, fd, STRIDE * HEIGHT);
+  wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, WIDTH, HEIGHT, STRIDE, WL_SHM_FORMAT_XRGB8888);
+  wl_shm_pool_destroy(pool);
+  close(fd);
+  wl_surface_attach(surface, buffer, 0, 0);
+  wl_surface_commit(surface);
+  return true;
+}
+
 uint32_t Now() {
   using namespace std::chrono;
   return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -111,6 +164,7 @@ int main(int argc, char** argv) {
   }
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat);
+  if (globals.shell) xdg_wm_base_add_listener(globals.shell, &SHELL, nullptr);
   zwp_virtual_keyboard_v1* keyboard = CreateKeyboard(globals.keyboards, globals.seat);
   wl_display_roundtrip(display);
 
@@ -156,6 +210,10 @@ int main(int argc, char** argv) {
         if (command != "keydown")
           zwp_virtual_keyboard_v1_key(keyboard, Now(), code, WL_KEYBOARD_KEY_STATE_RELEASED);
       }
+    } else if (command == "window") {
+      std::string title;
+      std::getline(words >> std::ws, title);
+      if (!MapWindow(display, globals, title)) answer = "no window";
     } else if (command == "token") {
       std::string token;
       if (globals.activation) {
