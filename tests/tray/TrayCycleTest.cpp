@@ -15,7 +15,10 @@
 
 #include "app/FakeTrayHost.h"
 #include "app/TrayIcon.h"
+#include "common/QtTsanSuppressions.h"
 #include "tray/XWindowState.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace tamblo {
 namespace {

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "common/QtTsanSuppressions.h"
 #include "tray/SniHost.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

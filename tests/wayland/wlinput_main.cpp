@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <list>
 #include <sstream>
 #include <string>
 
@@ -113,7 +114,8 @@ bool MapWindow(wl_display* display, const Globals& globals, const std::string& t
   xdg_surface* shellSurface = xdg_wm_base_get_xdg_surface(globals.shell, surface);
   // The compositor configures the window again later (focus changes): the flag lives as long as
   // the window, which is as long as this program.
-  bool* configured = new bool(false);
+  static std::list<bool> configuredFlags;
+  bool* configured = &configuredFlags.emplace_back(false);
   xdg_surface_add_listener(shellSurface, &SURFACE, configured);
   xdg_toplevel* toplevel = xdg_surface_get_toplevel(shellSurface);
   xdg_toplevel_set_title(toplevel, title.c_str());
