@@ -35,7 +35,7 @@ SingleInstance::~SingleInstance() {
   if (lock_) lock_->unlock();
 }
 
-bool SingleInstance::claim() {
+bool SingleInstance::claim(bool askToShow) {
   for (int attempt = 0; attempt < CLAIM_ATTEMPTS; ++attempt) {
     auto lock = std::make_unique<QLockFile>(lockPath_);
     // A lock left by a killed process is taken over (QLockFile checks the holder's pid).
@@ -49,10 +49,12 @@ bool SingleInstance::claim() {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (socket.waitForConnected(CONNECT_TIMEOUT_MS)) {
-      const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
-      socket.write(token.isEmpty() || token.size() > MAX_ACTIVATION_TOKEN_LENGTH ? QByteArray(SHOW_REQUEST)
-                                                                                 : "show " + token + "\n");
-      socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
+      if (askToShow) {
+        const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+        socket.write(token.isEmpty() || token.size() > MAX_ACTIVATION_TOKEN_LENGTH ? QByteArray(SHOW_REQUEST)
+                                                                                   : "show " + token + "\n");
+        socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
+      }
       socket.disconnectFromServer();
       return false;
     }

@@ -27,8 +27,8 @@ class SingleInstance : public QObject {
   ~SingleInstance() override;
 
   // True: this is the first instance, now listening. False: another instance runs and has been
-  // asked to show its window.
-  bool claim();
+  // asked to show its window (when askToShow).
+  bool claim(bool askToShow = true);
 
   static QString DefaultFolder();
 

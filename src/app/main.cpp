@@ -1,22 +1,46 @@
 // tamblo: the driver program of the Ostrel mouse.
 #include <QApplication>
+#include <QSessionManager>
+#include <cstdio>
 
 #include "app/AppPaths.h"
 #include "app/CTambloApp.h"
+#include "app/CommandLine.h"
+#include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 #include "ui/mainwindow/Fonts.h"
 
 int main(int argc, char** argv) {
+  const tamblo::AppPaths paths = tamblo::PathsOfThisProgram();
+  // Before QApplication, so --help and --version need no display.
+  const tamblo::CommandLine line = tamblo::ParseCommandLine(argc, argv);
+  if (const int code = tamblo::AnswerWithoutGui(line, paths.programName); code >= 0) return code;
+
   QApplication application(argc, argv);
+  tamblo::TerminationSignals terminationSignals;
+  tamblo::InstallQtTranslations(application);
   tamblo::SingleInstance instance;
-  if (!instance.claim()) return 0;                 // the running program shows its window instead
+  // A second start shows the running program's window; a second start for the tray (autostart
+  // and start-on-plug both at login) leaves it as it is.
+  if (!instance.claim(!line.startInTray)) return 0;
   QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
+  // Started at login by the autostart entry or on plug by the user unit, never by session restore.
+  QObject::connect(&application, &QGuiApplication::saveStateRequest,
+                   [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
   tamblo::InstallSongFont();
-  tamblo::CTambloApp app(tamblo::PathsOfThisProgram());
+  for (const std::string& failure : tamblo::SeedUserFiles(paths)) {
+    std::fprintf(stderr, "%s: cannot create %s\n", paths.programName.c_str(), failure.c_str());
+  }
+  tamblo::CTambloApp app(paths);
   QObject::connect(&instance, &tamblo::SingleInstance::showRequested, &app, [&app](const QString& token) {
     // Qt's Wayland shell hands this token to the compositor when the window asks to be activated.
     if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toLatin1());
     app.showWindow(false);
   });
-  return app.run();
+  // Ending the event loop runs the close procedure (CTambloApp::run); this also ends a message box
+  // that is waiting for an answer.
+  QObject::connect(&terminationSignals, &tamblo::TerminationSignals::received, &app,
+                   [] { QCoreApplication::exit(0); });
+  return app.run(line.startInTray);
 }
