@@ -51,7 +51,7 @@ output HEADLESS-1 resolution ${screen_w}x${screen_h} position 0 0
 default_border none
 default_floating_border none
 focus_on_window_activation focus
-for_window [app_id="tamblo"] floating enable
+for_window [title="^$title\$"] floating enable
 for_window [title="^$title\$"] move absolute position $win_x $win_y
 CONF
 chmod 644 "$work/sway.conf"
@@ -154,7 +154,12 @@ click_region() {  # click_region FILE KEY [right]: the centre of a main-window r
   pointer click $((win_x + x + w / 2)) $((win_y + y + h / 2)) ${3:-}
 }
 size_of() { identify -format '%w %h' "$work/skins/$1"; }
-window_json() { swaymsg -t get_tree -r | jq -c --arg t "$title" '[.. | objects | select(.name? == $t)] | first'; }
+# The main window: the program's window of the page pictures' size (its messages carry the same title).
+read -r main_w main_h <<<"$(size_of main_normal.jpg)"
+window_json() {
+  swaymsg -t get_tree -r | jq -c --arg t "$title" --argjson w "$main_w" --argjson h "$main_h" \
+    '[.. | objects | select(.name? == $t and .rect.width == $w and .rect.height == $h)] | first'
+}
 window_mapped() { [[ $(window_json) != null ]]; }
 window_hidden() { [[ $(window_json) == null ]]; }
 window_focused() { [[ $(window_json | jq -r .focused) == true ]]; }
@@ -216,10 +221,14 @@ check "start-up sends the configuration to the mouse" start_reports
 check "the window maps on the compositor" wait_for 300 window_mapped
 # Without /dev/uinput the program says once that typed keys are unavailable: close that note as
 # a user would.
-notice() { [[ $(swaymsg -t get_tree -r | jq '[.. | objects | select(.name? == "tamblo")] | length') -gt 0 ]]; }
-if wait_for 20 notice; then
+notices() {  # the program's other windows
+  swaymsg -t get_tree -r |
+    jq -r --argjson pid "$tamblo_pid" --argjson w "$main_w" --argjson h "$main_h" \
+      '.. | objects | select(.pid? == $pid and (.rect.width != $w or .rect.height != $h)) | .id'
+}
+if wait_for 20 eval '[[ -n $(notices) ]]'; then
   shot 00-notice
-  swaymsg '[title="^tamblo$"] kill' >/dev/null
+  for id in $(notices); do swaymsg "[con_id=$id] kill" >/dev/null; done
   sleep 0.5
 fi
 pointer move $((win_x + 400)) $((win_y + 300))
