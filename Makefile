@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= $(shell d=/tmp/tamblo-runtime-$$(id -u); mkdir -p $$d; chmod 700 $$d; echo $$d)
 export QTEST_FUNCTION_TIMEOUT ?= 60000
 
-.PHONY: all deps build run test test-asan test-tsan fuzz bench test-kernel install uninstall package test-package clean
+.PHONY: all deps build run test test-asan test-tsan fuzz bench test-kernel test-wayland install uninstall package test-package clean
 
 all: build
 
@@ -52,6 +52,10 @@ bench: build
 # The real kernel path (uhid, hidraw, uinput) in a small qemu VM.
 test-kernel: build
 	bash tests/kernel/run.sh $(BUILD)
+
+# The program natively on Wayland, on a headless compositor with a virtual pointer.
+test-wayland: build
+	bash tests/wayland/run.sh $(BUILD)
 
 # Installs the program, its skin, udev rule, menu entry, user unit and man page under PREFIX
 # (DESTDIR for staging). `make uninstall` (with the same DESTDIR) removes what the last install

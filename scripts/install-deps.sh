@@ -12,8 +12,6 @@ RUN_PACKAGES=(
   cmake ninja-build g++ make pkg-config
   # the build always compiles the test and benchmark programs
   libgtest-dev libgmock-dev libbenchmark-dev
-  # a tray for the whole-process benchmark (the window hidden in it)
-  trayer
   # Qt 6 (Core, Gui, Widgets, Network, DBus, Test, JPEG, offscreen and xcb platforms)
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   # Qt's own translations: file dialogs and message-box buttons in the desktop's language
@@ -34,11 +32,13 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   # headless display for tests and screenshots
   xvfb xauth x11-utils imagemagick
-  # a headless compositor and a virtual-keyboard client for the Wayland tests; keymaps by name;
+  # a private message bus for the power-event and tray tests; window manager and panel for the tray
+  dbus-daemon openbox tint2
+  # a tray for the whole-process benchmark (the window hidden in it)
+  trayer
+  # the Wayland tests: a headless compositor, screenshots, a virtual-keyboard client, keymaps by name;
   # gsettings and the GNOME schema for the GNOME pointer-speed test
-  sway wtype xkb-data libglib2.0-bin gsettings-desktop-schemas
-  # a private message bus for the power-event test
-  dbus-daemon
+  sway grim jq wtype xkb-data libglib2.0-bin gsettings-desktop-schemas
   # the kernel test VM
   qemu-system-x86 busybox-static cpio xz-utils
   # the Debian package: dependencies, checks, the menu entry

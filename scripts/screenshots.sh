@@ -3,6 +3,8 @@
 # Usage: scripts/screenshots.sh OUT_DIR [BUILD_DIR]
 # Writes into OUT_DIR: main-prompt.png (waiting for the run click), main-running.png,
 # function-menu.png (a slot's menu with a sub-menu), warning.png, advanced.png, colour.png.
+# With sway installed, also OUT_DIR/wayland/: the same program natively on Wayland, screenshots
+# taken along the Wayland end-to-end run (tests/wayland/run.sh).
 # The build tree is left alone: the program runs from a copy in a temporary folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +15,12 @@ if [[ -z "${TAMBLO_SCREENSHOTS_INNER:-}" ]]; then
   mkdir -p "$out"
   out=$(cd "$out" && pwd)
   build=$(cd "$build" && pwd)
-  TAMBLO_SCREENSHOTS_INNER=1 exec "$here/with-xvfb.sh" "$0" "$out" "$build"
+  TAMBLO_SCREENSHOTS_INNER=1 "$here/with-xvfb.sh" "$0" "$out" "$build" || exit
+  if command -v sway >/dev/null && [[ -x "$build/tests/wayland/tamblo-wlinput" ]]; then
+    TAMBLO_WAYLAND_SHOTS="$out/wayland" bash "$here/../tests/wayland/run.sh" "$build" >/dev/null &&
+      echo "screenshots: $out/wayland/*.png" || echo "screenshots: the Wayland run failed (see $out/wayland)" >&2
+  fi
+  exit 0
 fi
 
 bin="$build/bin"

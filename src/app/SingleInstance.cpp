@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 
 namespace tamblo {
 namespace {
@@ -49,7 +50,9 @@ bool SingleInstance::claim(bool askToShow) {
     socket.connectToServer(socketPath_);
     if (socket.waitForConnected(CONNECT_TIMEOUT_MS)) {
       if (askToShow) {
-        socket.write(SHOW_REQUEST);
+        const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+        socket.write(token.isEmpty() || token.size() > MAX_ACTIVATION_TOKEN_LENGTH ? QByteArray(SHOW_REQUEST)
+                                                                                   : "show " + token + "\n");
         socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
       }
       socket.disconnectFromServer();
@@ -66,7 +69,16 @@ void SingleInstance::onConnection() {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       while (socket->canReadLine()) {
-        if (socket->readLine() == SHOW_REQUEST) emit showRequested();
+        const QByteArray line = socket->readLine();
+        if (line == SHOW_REQUEST) emit showRequested({});
+        if (line.startsWith("show ") && line.endsWith('\n')) {
+          // Tokens are short printable words; anything else is not passed on.
+          const QByteArray token = line.mid(5).chopped(1);
+          const bool plain =
+              !token.isEmpty() && token.size() <= MAX_ACTIVATION_TOKEN_LENGTH &&
+              std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+          emit showRequested(plain ? QString::fromLatin1(token) : QString());
+        }
       }
     });
   }

@@ -12,7 +12,11 @@
 namespace tamblo {
 
 inline constexpr const char* SINGLE_INSTANCE_NAME = "CTambloApp";
+// "show", optionally followed by a blank and the activation token the second start was launched
+// with (XDG_ACTIVATION_TOKEN), which a Wayland compositor wants before it lets the first window
+// come to the front.
 inline constexpr const char* SHOW_REQUEST = "show\n";
+inline constexpr int MAX_ACTIVATION_TOKEN_LENGTH = 256;
 
 class SingleInstance : public QObject {
   Q_OBJECT
@@ -29,7 +33,7 @@ class SingleInstance : public QObject {
   static QString DefaultFolder();
 
  signals:
-  void showRequested();
+  void showRequested(const QString& activationToken);  // empty when the second start had none
 
  private:
   void onConnection();

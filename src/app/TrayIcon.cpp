@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/TrayKind.h"
 #include "ui/mainwindow/ProgramIcon.h"
 
 namespace tamblo {
@@ -15,19 +16,28 @@ std::unique_ptr<QMenu> CreateTrayMenu() {
 
 void ShowInTray(TrayIcon& tray, QWidget& window) {
   tray.add();
-  window.showMinimized();
-  if (QSystemTrayIcon::isSystemTrayAvailable()) window.hide();
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    window.showMinimized();
+    return;
+  }
+  // Hidden straight away, and not left minimised: a minimise request still on its way to the
+  // window manager when the window is unmapped could be carried out after a later restore, and
+  // a window mapped in the minimised state may stay iconified. Both lost restores from the tray.
+  window.hide();
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }
 
 void ShowFromTray(TrayIcon& tray, QWidget& window, bool removeIcon) {
+  // One request for the normal state, then one map: no second request that the window manager
+  // could see in the other order.
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   window.show();
-  window.showNormal();
   window.raise();
   window.activateWindow();
   if (removeIcon) tray.remove();
 }
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent), statusNotifier_(StatusNotifierHostPresent()) {
   icon_.setIcon(ProgramIcon());
   icon_.setToolTip(QString::fromUtf8(TRAY_TIP));
   connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
@@ -52,8 +62,12 @@ void TrayIcon::remove() {
 }
 
 void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {
-  // A single left click does nothing; the context menu opens by itself on a right click.
-  if (reason == QSystemTrayIcon::DoubleClick) emit showWindowRequested();
+  // On the X11 tray a single left click does nothing and a double click shows the window. A
+  // StatusNotifierItem host reports every click as one activation and never a double click, so
+  // there the activation shows it. The context menu opens by itself on a right click.
+  if (reason == QSystemTrayIcon::DoubleClick || (reason == QSystemTrayIcon::Trigger && statusNotifier_)) {
+    emit showWindowRequested();
+  }
 }
 
 void TrayIcon::onCommand(QAction* action) {

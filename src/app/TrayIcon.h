@@ -1,6 +1,7 @@
 #pragma once
 // The notification-area icon: present only while the window is hidden in the tray. Double-click
-// shows the window again; the right-click menu offers "显示界面   " and "退出驱动".
+// (X11 tray) or a click (StatusNotifierItem host) shows the window again; the right-click menu
+// offers "显示界面   " and "退出驱动".
 
 #include <QMenu>
 #include <QObject>
@@ -44,16 +45,20 @@ class TrayIcon : public QObject {
   void add();
   void remove();  // harmless when not shown
   bool shown() const { return icon_.isVisible(); }
+  // The icon is a StatusNotifierItem over D-Bus rather than an X11 tray icon.
+  bool statusNotifier() const { return statusNotifier_; }
   QSystemTrayIcon& icon() { return icon_; }
 
  signals:
-  void showWindowRequested();  // double-click or the show command
+  void showWindowRequested();  // double-click (click on a D-Bus tray) or the show command
   void exitRequested();        // the exit command
 
  private:
   void onActivated(QSystemTrayIcon::ActivationReason reason);
   void onCommand(QAction* action);
 
+  // Decided when the icon is made, as Qt decides its kind then.
+  bool statusNotifier_ = false;
   QSystemTrayIcon icon_;
   std::unique_ptr<QMenu> menu_;
   QMenu* shown_ = nullptr;

@@ -45,8 +45,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot create %s\n", paths.programName.c_str(), failure.c_str());
   }
   tamblo::CTambloApp app(paths);
-  QObject::connect(&instance, &tamblo::SingleInstance::showRequested, &app,
-                   [&app] { app.showWindow(false); });
+  QObject::connect(&instance, &tamblo::SingleInstance::showRequested, &app, [&app](const QString& token) {
+    // Qt's Wayland shell hands this token to the compositor when the window asks to be activated.
+    if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toLatin1());
+    app.showWindow(false);
+  });
   // Ending the event loop runs the close procedure (CTambloApp::run); this also ends a message box
   // that is waiting for an answer.
   QObject::connect(&terminationSignals, &tamblo::TerminationSignals::received, &app,

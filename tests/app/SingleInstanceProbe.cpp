@@ -1,5 +1,6 @@
 // Test helper: claims the single-instance lock in the folder given, prints "first" or "second",
-// and, when first, prints "show" for every show request until stdin closes.
+// and, when first, prints "show" (and the activation token passed on, if any) for every show
+// request until stdin closes.
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
   }
   std::printf("first\n");
   std::fflush(stdout);
-  QObject::connect(&instance, &tamblo::SingleInstance::showRequested, [] {
-    std::printf("show\n");
+  QObject::connect(&instance, &tamblo::SingleInstance::showRequested, [](const QString& token) {
+    std::printf("show%s%s\n", token.isEmpty() ? "" : " ", token.toUtf8().constData());
     std::fflush(stdout);
   });
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

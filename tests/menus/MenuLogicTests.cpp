@@ -149,6 +149,27 @@ TEST(SubMenuGeometry, ChoiceCodes) {
         << c.functionMenuHover << "/" << c.subMenuHover;
 }
 
+// A 1280 x 1024 screen whose panel takes the bottom 40 pixels; popups of 180 x 300.
+TEST(PopupPlacement, StaysInsideTheScreenLessItsPanel) {
+  const MenuRect area{0, 0, 1280, 984};
+  struct Case {
+    MenuPoint wanted;
+    std::optional<int> flipLeftX;
+    MenuPoint placed;
+  };
+  const Case cases[] = {
+      {{500, 400}, std::nullopt, {500, 400}},  // fits: unchanged
+      {{500, 900}, std::nullopt, {500, 684}},  // below the slot it would run behind the panel
+      {{1200, 100}, std::nullopt, {1100, 100}},
+      {{1200, 100}, 1000, {1000, 100}},  // a sub-menu opens on the menu's left instead
+      {{-30, -10}, std::nullopt, {0, 0}},
+      {{1200, 900}, -50, {0, 684}},  // never past the left edge
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeepInside(c.wanted, 180, 300, area, c.flipLeftX), c.placed) << c.wanted.x << "," << c.wanted.y;
+  }
+}
+
 // Every character 8 pixels wide, every text 13 high.
 MenuTextSize FixedMeasure(std::string_view text) {
   int chars = 0;

@@ -117,6 +117,10 @@ void CTambloDlg::mouseReleaseEvent(QMouseEvent* event) {
   dispatch_.leftReleased();
 }
 
+void CTambloDlg::leaveEvent(QEvent*) {
+  dispatch_.pointerLeft();
+}
+
 void CTambloDlg::closeEvent(QCloseEvent* event) {
   // Alt+F4 and the window system's close run the application's close procedure, which ends the
   // program itself.

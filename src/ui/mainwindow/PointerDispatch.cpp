@@ -27,6 +27,12 @@ void PointerDispatch::pointerMoved(int x, int y) {
   }
 }
 
+void PointerDispatch::pointerLeft() {
+  // A point left of and above the window lies in no region.
+  constexpr int OUTSIDE = -1;
+  pointerMoved(OUTSIDE, OUTSIDE);
+}
+
 void PointerDispatch::leftPressed() {
   InteractionState& s = d_.state;
   if (s.hoverMain != NO_REGION || s.hoverColor != NO_REGION || s.hoverAdvanced != NO_REGION) {

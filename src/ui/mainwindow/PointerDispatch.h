@@ -36,6 +36,8 @@ class PointerDispatch {
   explicit PointerDispatch(PointerDispatchDeps deps) : d_(deps) {}
 
   void pointerMoved(int x, int y);
+  // The pointer left the window: no region stays highlighted.
+  void pointerLeft();
   void leftPressed();
   void leftReleased();
   void rightReleased(int x, int y);

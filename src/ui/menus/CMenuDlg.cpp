@@ -9,6 +9,7 @@
 #include "ui/menus/CSubMenuDlg.h"
 #include "ui/menus/KeepCode1.h"
 #include "ui/menus/MenuPaint.h"
+#include "ui/menus/PopupPlacement.h"
 #include "ui/menus/SkinnedPaint.h"
 
 namespace tamblo {
@@ -20,10 +21,13 @@ const QSize FALLBACK_MENU_SIZE(180, 280);
 }  // namespace
 
 CMenuDlg::CMenuDlg(const PopupMenuServices& services, PopupMenuState& state, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint),
+    : QWidget(mainWindow, Qt::ToolTip | Qt::FramelessWindowHint),
       services_(services),
       state_(state),
       mainWindow_(mainWindow) {
+  // A popup without a pointer grab, placed relative to the main window (a non-grabbing xdg_popup on
+  // Wayland, an unmanaged window on X11): no taskbar entry, and the main window keeps taking clicks
+  // while it is open.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers the window with its picture
   setAttribute(Qt::WA_NoSystemBackground);
@@ -51,7 +55,8 @@ void CMenuDlg::OnInitDialog() {
 void CMenuDlg::ShowAt(QPoint anchor) {
   const MenuRect visible = VisiblePart(FUNCTION_MENU_WINDOW_WIDTH, FUNCTION_MENU_WINDOW_HEIGHT,
                                        geometry_.menuWidth, geometry_.menuHeight);
-  setGeometry(anchor.x(), anchor.y(), visible.width, visible.height);
+  const QSize size(visible.width, visible.height);
+  setGeometry(QRect(PlacePopup(anchor, size, this), size));
   if (visible.width > 0 && visible.height > 0) show();
 }
 
@@ -90,7 +95,8 @@ void CMenuDlg::OpenSubMenu() {
   subMenu_ = new CSubMenuDlg(services_, state_, this, mainWindow_);
   state_.subMenuOpen = true;
   subMenu_->OnInitDialog();
-  subMenu_->ShowAt(geometry().topLeft() + QPoint(offset->x, offset->y));
+  // Beside the menu; where the screen ends on the right, on the menu's left instead.
+  subMenu_->ShowAt(geometry().topLeft() + QPoint(offset->x, offset->y), geometry().left());
 }
 
 bool CMenuDlg::HandOutside(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include "ui/menus/CMenuDlg.h"
 #include "ui/menus/KeepCode1.h"
 #include "ui/menus/MenuPaint.h"
+#include "ui/menus/PopupPlacement.h"
 #include "ui/menus/SkinnedPaint.h"
 
 namespace tamblo {
@@ -21,7 +22,7 @@ const QSize FALLBACK_SUB_MENU_SIZE(180, 336);
 
 CSubMenuDlg::CSubMenuDlg(const PopupMenuServices& services, PopupMenuState& state, CMenuDlg* functionMenu,
                          QWidget* mainWindow)
-    : QWidget(functionMenu, Qt::Tool | Qt::FramelessWindowHint),
+    : QWidget(functionMenu, Qt::ToolTip | Qt::FramelessWindowHint),
       services_(services),
       state_(state),
       functionMenu_(functionMenu),
@@ -48,10 +49,11 @@ void CSubMenuDlg::OnInitDialog() {
   subMenuPressed_ = false;
 }
 
-void CSubMenuDlg::ShowAt(QPoint topLeft) {
+void CSubMenuDlg::ShowAt(QPoint topLeft, int menuLeft) {
   const MenuRect visible =
       VisiblePart(SUB_MENU_WINDOW_WIDTH, SUB_MENU_WINDOW_HEIGHT, geometry_.subMenuWidth, subMenuHeight_);
-  setGeometry(topLeft.x(), topLeft.y(), visible.width, visible.height);
+  const QSize size(visible.width, visible.height);
+  setGeometry(QRect(PlacePopup(topLeft, size, this, menuLeft - size.width()), size));
   // A window cannot be shaped to nothing: a group without rows is simply not shown.
   if (visible.width > 0 && visible.height > 0) show();
 }
@@ -88,6 +90,12 @@ void CSubMenuDlg::mouseMoveEvent(QMouseEvent* event) {
     state_.subMenuLastHover = subMenuHover_;
     update();
   }
+}
+
+void CSubMenuDlg::leaveEvent(QEvent*) {
+  subMenuHover_ = NO_REGION;
+  state_.subMenuLastHover = NO_REGION;
+  update();
 }
 
 void CSubMenuDlg::mousePressEvent(QMouseEvent* event) {

@@ -26,7 +26,8 @@ class CSubMenuDlg : public QWidget {
   void OnInitDialog();
   // At `topLeft` (screen), as much of the 300 x 400 window as the group's rows cover. A group
   // without rows shows nothing.
-  void ShowAt(QPoint topLeft);
+  // menuLeft: the function menu's left edge, where it goes when the screen ends on the right.
+  void ShowAt(QPoint topLeft, int menuLeft);
   void Destroy();
 
   const SubMenuGeometry& subMenuGeometry() const { return geometry_; }
@@ -36,6 +37,7 @@ class CSubMenuDlg : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -91,4 +91,16 @@ std::optional<SubMenuChoice> SubMenuChoiceCode(int functionMenuHover, int subMen
   return std::nullopt;
 }
 
+MenuPoint KeepInside(MenuPoint wanted, int width, int height, const MenuRect& area,
+                     std::optional<int> flipLeftX) {
+  MenuPoint at = wanted;
+  const int right = area.x + area.width;
+  const int bottom = area.y + area.height;
+  if (at.x + width > right) at.x = flipLeftX ? *flipLeftX : right - width;
+  if (at.y + height > bottom) at.y = bottom - height;
+  at.x = std::max(at.x, area.x);
+  at.y = std::max(at.y, area.y);
+  return at;
+}
+
 }  // namespace tamblo

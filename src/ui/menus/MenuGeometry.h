@@ -84,6 +84,13 @@ int SubMenuHeight(int subMenuRowCount, int subMenuRowHeight);
 // menu, placed so that its group lines up with the row that opened it.
 std::optional<MenuPoint> SubMenuOffset(int functionMenuRow, const FunctionMenuGeometry& menu, int macroCount);
 
+// Where a popup of `size` wanted at `wanted` goes so that it stays inside `area` (the screen less
+// its panels): moved left or up by what sticks out, never past the area's left or top edge. With
+// flipLeftX, a popup that sticks out on the right goes to that x instead (a sub-menu then opens on
+// the other side of its menu).
+MenuPoint KeepInside(MenuPoint wanted, int width, int height, const MenuRect& area,
+                     std::optional<int> flipLeftX = std::nullopt);
+
 // The function code a release on sub-menu row subMenuHover assigns. Rows 7..10 of the
 // function menu give the group's code (and that code becomes the new lastSubMenuChoice); any
 // other function-menu row repeats lastSubMenuChoice. A release outside the rows (the line

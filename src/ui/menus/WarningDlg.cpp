@@ -8,6 +8,7 @@
 #include "skin/SkinImage.h"
 #include "skin/WindowShape.h"
 #include "ui/menus/MenuPaint.h"
+#include "ui/menus/PopupPlacement.h"
 #include "ui/menus/SkinnedPaint.h"
 
 namespace tamblo {
@@ -29,7 +30,11 @@ QSize SizeOfRegions(const SkinLayout& layout) {
 
 WarningDlg::WarningDlg(const PopupMenuServices& services, PopupMenuState& state, QPoint anchor,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), services_(services), state_(state) {
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), services_(services), state_(state) {
+  // A popup of the main window: placed relative to it (an xdg_popup on Wayland), no taskbar entry,
+  // and it has the keyboard for Return and Escape. A press outside it answers "cancel" and goes no
+  // further, as a click on a window blocked by a modal question would.
+  setAttribute(Qt::WA_NoMouseReplay);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
@@ -50,7 +55,7 @@ void WarningDlg::OnInitDialog(QPoint anchor) {
     size = FirstImageSize(LoadSkinImage(services_.skinDir, WARNING_NORMAL), QImage(),
                           regions.isEmpty() ? FALLBACK_WARNING_SIZE : regions);
   }
-  setGeometry(QRect(anchor, size));
+  setGeometry(QRect(PlacePopup(anchor, size, this), size));
 }
 
 void WarningDlg::accept() {
@@ -80,9 +85,21 @@ void WarningDlg::mouseMoveEvent(QMouseEvent* event) {
   QDialog::mouseMoveEvent(event);
 }
 
+void WarningDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QDialog::mousePressEvent(event);
+}
+
+void WarningDlg::leaveEvent(QEvent*) {
+  state_.warningHover = NO_REGION;
+  state_.warningLastHover = NO_REGION;
+  update();
+}
+
 void WarningDlg::mouseReleaseEvent(QMouseEvent* event) {
   QDialog::mouseReleaseEvent(event);
-  if (event->button() != Qt::LeftButton) return;
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
   if (state_.warningHover == WARNING_FIRST_BUTTON || state_.warningHover == WARNING_SECOND_BUTTON)
     done(state_.warningHover);
 }

@@ -23,6 +23,8 @@ class WarningDlg : public QDialog {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -31,6 +33,7 @@ class WarningDlg : public QDialog {
 
   const PopupMenuServices& services_;
   PopupMenuState& state_;
+  bool pressed_ = false;  // a press began in the dialog; the release of the click that opened it did not
 };
 
 }  // namespace tamblo
