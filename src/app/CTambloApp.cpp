@@ -45,6 +45,7 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
 
   ui_.setHandlers({[this](bool) {
                      if (dlg_) dlg_->update();
+                     emit recordsChanged();
                    },
                    [this] { closeProcedure(); }, [this] { endOnRemoval(); }});
   profiles_.wire({[this] { protocol_->ApplySettings(); }, [this] { ui_.repaint(true); },
@@ -59,6 +60,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                     ui_.repaint(true);
                   },
                   [this]() -> QWidget* { return dlg_.get(); }});
+
+  remote_ = std::make_unique<AppRemote>(AppRemoteDeps{settings, profiles_, *this, *link_, ending_});
 
   connect(&tray_, &TrayIcon::showWindowRequested, this, [this] { showWindow(true); });
   connect(&tray_, &TrayIcon::exitRequested, this, [this] { closeProcedure(); });

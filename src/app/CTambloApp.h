@@ -8,6 +8,7 @@
 
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
+#include "app/AppRemote.h"
 #include "app/PowerEvents.h"
 #include "app/QtUi.h"
 #include "app/StartupSequence.h"
@@ -62,8 +63,16 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   InteractionState interaction;
 
   CTambloDlg* window() const { return dlg_.get(); }
+
+ signals:
+  // The window is asked to show the records again: something in them may have changed.
+  void recordsChanged();
+
+ public:
   TrayIcon& tray() { return tray_; }
   DeviceLink& link() { return *link_; }
+  // What `tamblo --status` and friends ask of the running program.
+  RemoteTarget& remote() { return *remote_; }
 
  private:
   // StartupSteps
@@ -105,6 +114,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   MonotonicSleeper sleeper_;
   std::unique_ptr<ExecutorThread> executor_;
   AppProfiles profiles_;
+  std::unique_ptr<AppRemote> remote_;
   std::unique_ptr<SkinLayoutLoader> skinLoader_;
   std::unique_ptr<CTambloDlg> dlg_;
   std::unique_ptr<PopupMenus> popups_;  // the function menu and the warning dialog

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include "remote/RemoteTarget.h"
+
 namespace tamblo {
 namespace {
 constexpr int CONNECT_TIMEOUT_MS = 2000;
@@ -25,8 +27,10 @@ QString SingleInstance::DefaultFolder() {
 SingleInstance::SingleInstance(QString folder, QObject* parent)
     : QObject(parent),
       lockPath_(folder + "/" + SINGLE_INSTANCE_NAME + ".lock"),
-      socketPath_(folder + "/" + SINGLE_INSTANCE_NAME) {
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
+      socketPath_(SocketPath(folder)) {}
+
+QString SingleInstance::SocketPath(const QString& folder) {
+  return folder + "/" + SINGLE_INSTANCE_NAME;
 }
 
 SingleInstance::~SingleInstance() {
@@ -59,15 +63,13 @@ bool SingleInstance::claim() {
   return false;
 }
 
-void SingleInstance::onConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      while (socket->canReadLine()) {
-        if (socket->readLine() == SHOW_REQUEST) emit showRequested();
-      }
-    });
+std::optional<std::string> SingleInstance::onLine(const std::string& line) {
+  if (line + "\n" == SHOW_REQUEST) {
+    emit showRequested();
+    return std::nullopt;
   }
+  if (!target_) return FormatAnswer(Refused(RemoteError::Unavailable, "the driver is still starting"));
+  return AnswerRequestLine(line, *target_);
 }
 
 }  // namespace tamblo

@@ -1,0 +1,226 @@
+// `tamblo --config N` and friends against the real running program and the simulated mouse.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QThread>
+#include <cstdlib>
+
+#include "common/QtTsanSuppressions.h"
+#include "e2e/DriverHarness.h"
+#include "e2e/XDesk.h"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
+
+namespace tamblo::e2e {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Configuration 2: button 6 cycles the DPI levels, level 3 is current, level 4 switched off, LED 2.
+// Configuration 3: button 6 copies, level 2 current, LED 1.
+const std::string CONFIGS = std::string(TEST_CONFIG) + R"(
+[Config2]
+K1=1
+K2=2
+K3=3
+K4=5
+K5=4
+K6=6
+DPI_LEVEL=2
+WHEEL_STATUS=0
+MACRO_MODE2=0
+DPI_SET1=0
+DPI_SET_EN1=1
+DPI_SET2=1
+DPI_SET_EN2=1
+DPI_SET3=3
+DPI_SET_EN3=1
+DPI_SET4=4
+DPI_SET_EN4=0
+LED_STATUS=2
+DPI_SPEED=10
+
+[Config3]
+K1=1
+K2=2
+K3=3
+K4=5
+K5=4
+K6=31
+DPI_LEVEL=1
+WHEEL_STATUS=0
+MACRO_MODE2=0
+DPI_SET1=1
+DPI_SET_EN1=1
+DPI_SET2=2
+DPI_SET_EN2=1
+DPI_SET3=4
+DPI_SET_EN3=1
+DPI_SET4=0
+DPI_SET_EN4=1
+LED_STATUS=1
+DPI_SPEED=10
+)";
+
+constexpr int QUIET_MS = 1000;  // after this long without a report, a command has sent all of its own
+const std::vector<std::string> BUTTONS = {
+    "feature 07 10 01 01 00 00 00 00", "feature 07 10 02 02 00 00 00 00", "feature 07 10 03 03 00 00 00 00",
+    "feature 07 10 05 05 00 00 00 00", "feature 07 10 04 04 00 00 00 00", "feature 07 10 06 1f 00 00 00 00",
+    "feature 07 11 00 00 00 00 00 00"};
+
+std::vector<std::string> Plus(std::vector<std::string> reports, const std::string& last) {
+  reports.push_back(last);
+  return reports;
+}
+
+// The value of key in the [section] of an INI text, or "" when absent.
+std::string IniValue(const QByteArray& text, const std::string& section, const std::string& key) {
+  bool inSection = false;
+  for (const QByteArray& raw : text.split('\n')) {
+    const std::string line = raw.trimmed().toStdString();
+    if (!line.empty() && line.front() == '[') {
+      inSection = line == "[" + section + "]";
+    } else if (inSection && line.rfind(key + "=", 0) == 0) {
+      return line.substr(key.size() + 1);
+    }
+  }
+  return "";
+}
+
+class RemoteEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server";
+    ASSERT_TRUE(install.ok);
+  }
+  QString socketPath() const { return install.path("runtime") + "/CTambloApp"; }
+
+  Installation install{CONFIGS.c_str()};
+  std::unique_ptr<Simulator> sim;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(RemoteEndToEndTest, WithoutARunningDriverCommandsSaySoAndBadValuesAreRefused) {
+  struct Case {
+    QStringList args;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--status"}, 3, "no driver is running"},
+      {{"--config", "2"}, 3, "no driver is running"},
+      {{"--next-config"}, 3, "no driver is running"},
+      {{"--config", "6"}, 2, "configurations are 1 to 5"},
+      {{"--config=0"}, 2, "configurations are 1 to 5"},
+      {{"--config", "two"}, 2, "not a number: two"},
+      {{"--config"}, 2, "needs a number"},
+      {{"--dpi-level", "5"}, 2, "DPI levels are 1 to 4"},
+      {{"--dpi-level", "-1"}, 2, "not a number"},
+      {{"--next-config", "--status"}, 2, "one command at a time"},
+      {{"--config", "1", "--json"}, 2, "--json goes with --status"},
+      {{"--json"}, 2, "no command given"},
+      {{"--status", "--bogus"}, 2, "unknown option --bogus"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunTamblo(install, c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+    EXPECT_THAT(run.err, HasSubstr(c.says)) << c.args.join(' ').toStdString();
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(FindWindow(WINDOW_TITLE).has_value()) << "no command starts a window";
+  EXPECT_FALSE(FindWindow("tamblo").has_value()) << "not even the absent-mouse message";
+}
+
+TEST_F(RemoteEndToEndTest, EachCommandSendsItsReportsAndWritesTheFile) {
+  ASSERT_EQ(StartBoth(install, sim, driver), "");
+
+  RunResult run = RunTamblo(install, {"--status"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "config=1\ndpi_level=1\ndpi_steps=1,2,4,0\nled_mode=0\nmouse_attached=yes\n");
+  EXPECT_THAT(sim->lines(QUIET_MS), ::testing::IsEmpty()) << "asking sends nothing";
+
+  // As choosing 配置2 in the window and clicking 应用.
+  run = RunTamblo(install, {"--config", "2"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(sim->lines(QUIET_MS), Plus(BUTTONS, "feature 07 09 02 b2 00 00 00 00"));
+  QByteArray file = install.read("config.ini");
+  EXPECT_EQ(IniValue(file, "Init", "CurConfig"), "2");
+  EXPECT_EQ(IniValue(file, "Config6", "LED_STATUS"), "2") << "the applied snapshot";
+
+  // As a DPI button: the report, then the level saved into the current configuration.
+  run = RunTamblo(install, {"--dpi-level", "1"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(sim->lines(QUIET_MS), std::vector<std::string>{"feature 07 09 00 82 00 00 00 00"});
+  EXPECT_EQ(IniValue(install.read("config.ini"), "Config2", "DPI_LEVEL"), "0");
+
+  run = RunTamblo(install, {"--dpi-level", "4"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr("DPI level 4 is switched off in configuration 2"));
+  EXPECT_THAT(sim->lines(QUIET_MS), ::testing::IsEmpty());
+
+  run = RunTamblo(install, {"--next-config"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(sim->lines(QUIET_MS), Plus(BUTTONS, "feature 07 09 01 a1 00 00 00 00"));
+  EXPECT_EQ(IniValue(install.read("config.ini"), "Init", "CurConfig"), "3");
+
+  run = RunTamblo(install, {"--status", "--json"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"config\": 3, \"dpi_level\": 2, \"dpi_steps\": [1,2,4,0], \"led_mode\": 1, "
+            "\"mouse_attached\": true}\n");
+
+  sim->send("unplug");
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  run = RunTamblo(install, {"--status"});
+  EXPECT_EQ(run.exitCode, 3) << "the driver ended with its mouse";
+}
+
+// A client that sends megabytes without a newline, or holds many connections open, costs the
+// running program neither memory nor its answers to others.
+TEST_F(RemoteEndToEndTest, AnEndlessLineIsCutOffAndHeldConnectionsAreCapped) {
+  ASSERT_EQ(StartBoth(install, sim, driver), "");
+  const qint64 pid = driver->process.processId();
+  const long before = ResidentKib(pid);
+  ASSERT_GT(before, 0);
+
+  constexpr int MEGABYTES = 8;
+  constexpr long ALLOWED_GROWTH_KIB = 2048;  // far below what buffering the line would take
+  QLocalSocket flood;
+  flood.connectToServer(socketPath());
+  ASSERT_TRUE(flood.waitForConnected(5000));
+  const QByteArray megabyte(1 << 20, 'x');
+  for (int i = 0; i < MEGABYTES && flood.state() == QLocalSocket::ConnectedState; ++i) {
+    flood.write(megabyte);
+    flood.waitForBytesWritten(2000);
+  }
+  EXPECT_TRUE(flood.state() == QLocalSocket::UnconnectedState || flood.waitForDisconnected(5000))
+      << "the program closes the connection";
+  EXPECT_LT(ResidentKib(pid) - before, ALLOWED_GROWTH_KIB);
+
+  // Eight idle connections are held; the ninth is closed at once.
+  std::vector<std::unique_ptr<QLocalSocket>> held;
+  for (int i = 0; i < 9; ++i) {
+    held.push_back(std::make_unique<QLocalSocket>());
+    held.back()->connectToServer(socketPath());
+    ASSERT_TRUE(held.back()->waitForConnected(5000));
+  }
+  EXPECT_TRUE(held.back()->waitForDisconnected(5000));
+  EXPECT_EQ(held.front()->state(), QLocalSocket::ConnectedState);
+  held.clear();
+
+  const RunResult run = RunTamblo(install, {"--status"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("config=1\n"));
+  EXPECT_NE(driver->process.state(), QProcess::NotRunning);
+}
+
+}  // namespace
+}  // namespace tamblo::e2e
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
