@@ -1,0 +1,67 @@
+#include "app/AppFocus.h"
+
+#include <cstdio>
+
+#include "app/CTambloApp.h"
+#include "settings/ConfigFile.h"
+
+namespace tamblo {
+namespace {
+
+std::string RulesPathBeside(const std::string& configPath) {
+  const std::size_t slash = configPath.rfind('/');
+  return (slash == std::string::npos ? std::string() : configPath.substr(0, slash + 1)) + APP_RULES_FILE;
+}
+
+// What the owner sets in the window; the DPI level (moved by the mouse's buttons) and the copies
+// made while applying are left out.
+bool SameEdits(const MouseSettings& a, const MouseSettings& b) {
+  return a.keyFunction == b.keyFunction && a.dpiSet == b.dpiSet && a.dpiSetEnable == b.dpiSetEnable &&
+         a.ledStatus == b.ledStatus && a.dpiSpeed == b.dpiSpeed && a.wheelStatus == b.wheelStatus &&
+         a.macroMode2 == b.macroMode2;
+}
+
+}  // namespace
+
+AppFocus::AppFocus(CTambloApp& app, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      rulesPath_(RulesPathBeside(app.paths.configPath)),
+      switcher_(*this, LoadAppRules(rulesPath_)),
+      backend_(SelectFocusBackend()) {
+  // A switch waiting for the window's edits is tried whenever the records change (an apply).
+  connect(&app_, &CTambloApp::recordsChanged, this, [this] { switcher_.editsMayHaveSettled(); });
+  if (backend_.source && !backend_.source->start(switcher_)) {
+    backend_.source.reset();
+    backend_.unavailable = "无法连接桌面，按程序切换配置不可用。";
+  }
+  const bool anyRule =
+      !switcher_.rules().rules.empty() || switcher_.rules().otherwise != OTHERWISE_LAST_APPLIED;
+  if (anyRule && !backend_.source)
+    std::fprintf(stderr, "tamblo: %s has rules, but %s\n", rulesPath_.c_str(), backend_.unavailable.c_str());
+}
+
+bool AppFocus::setRules(AppRules rules) {
+  switcher_.setRules(rules);
+  return SaveAppRules(rulesPath_, rules);
+}
+
+bool AppFocus::hasUnappliedEdits() {
+  // What the mouse last received is the snapshot the last apply saved (Config6, Init/CurConfig).
+  SettingsStore applied;
+  ReadCurConfig(applied, app_.paths.configPath);
+  LoadConfig(applied, app_.paths.configPath, APPLIED_CONFIG, false);
+  const SettingsState then = applied.snapshot();
+  const SettingsState now = app_.settings.snapshot();
+  return now.curConfig != then.curConfig || !SameEdits(now.settings, then.settings);
+}
+
+int AppFocus::currentConfig() {
+  return app_.settings.snapshot().curConfig;
+}
+
+void AppFocus::applyConfig(int n) {
+  app_.remote().selectAndApplyConfig(n);
+}
+
+}  // namespace tamblo

@@ -1,0 +1,34 @@
+#include "focus/qt/FocusBackend.h"
+
+#include <cstdlib>
+
+#include "focus/qt/X11ActiveWindow.h"
+
+namespace tamblo {
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
+
+FocusBackend SelectFocusBackend() {
+  FocusBackend backend;
+  // On Wayland an X connection sees only the Xwayland windows, so the session decides first.
+  if (Set("WAYLAND_DISPLAY")) {
+    backend.unavailable =
+        "这个 Wayland 桌面不告诉其他程序哪个窗口在前面，按程序切换配置不可用（X11 桌面可用）。";
+    return backend;
+  }
+  if (Set("DISPLAY")) {
+    backend.source = std::make_unique<X11ActiveWindow>();
+    backend.desktop = "X11";
+    return backend;
+  }
+  backend.unavailable = "没有图形桌面，按程序切换配置不可用。";
+  return backend;
+}
+
+}  // namespace tamblo
