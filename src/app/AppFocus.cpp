@@ -1,5 +1,6 @@
 #include "app/AppFocus.h"
 
+#include <QTimer>
 #include <cstdio>
 
 #include "app/CTambloApp.h"
@@ -31,6 +32,11 @@ AppFocus::AppFocus(CTambloApp& app, QObject* parent)
       backend_(SelectFocusBackend()) {
   // A switch waiting for the window's edits is tried whenever the records change (an apply).
   connect(&app_, &CTambloApp::recordsChanged, this, [this] { switcher_.editsMayHaveSettled(); });
+  // Once the event loop runs, start-up has loaded and applied the settings.
+  QTimer::singleShot(0, this, &AppFocus::start);
+}
+
+void AppFocus::start() {
   if (backend_.source && !backend_.source->start(switcher_)) {
     backend_.source.reset();
     backend_.unavailable = "无法连接桌面，按程序切换配置不可用。";

@@ -26,6 +26,8 @@ class AppFocus : public QObject, private FocusSwitchHost {
   bool setRules(AppRules rules);
 
  private:
+  void start();
+
   // FocusSwitchHost
   bool hasUnappliedEdits() override;
   int currentConfig() override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppFocus.h"
 #include "app/AppPaths.h"
 #include "app/CTambloApp.h"
 #include "app/SingleInstance.h"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
   tamblo::DriverService service(app.remote());
   service.publish(QDBusConnection::sessionBus());
   QObject::connect(&app, &tamblo::CTambloApp::recordsChanged, &service, &tamblo::DriverService::refresh);
+  tamblo::AppFocus focus(app);  // configurations by the application in front (apps.ini)
   return app.run();
 }

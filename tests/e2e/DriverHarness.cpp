@@ -61,6 +61,61 @@ const std::vector<std::string> START_REPORTS = {
     "feature 07 10 05 05 00 00 00 00", "feature 07 10 04 04 00 00 00 00", "feature 07 10 06 1f 00 00 00 00",
     "feature 07 11 00 00 00 00 00 00", "feature 07 09 00 90 00 00 00 00"};
 
+const std::string THREE_CONFIGS = std::string(TEST_CONFIG) + R"(
+[Config2]
+K1=1
+K2=2
+K3=3
+K4=5
+K5=4
+K6=6
+DPI_LEVEL=2
+WHEEL_STATUS=0
+MACRO_MODE2=0
+DPI_SET1=0
+DPI_SET_EN1=1
+DPI_SET2=1
+DPI_SET_EN2=1
+DPI_SET3=3
+DPI_SET_EN3=1
+DPI_SET4=4
+DPI_SET_EN4=0
+LED_STATUS=2
+DPI_SPEED=10
+
+[Config3]
+K1=1
+K2=2
+K3=3
+K4=5
+K5=4
+K6=31
+DPI_LEVEL=1
+WHEEL_STATUS=0
+MACRO_MODE2=0
+DPI_SET1=1
+DPI_SET_EN1=1
+DPI_SET2=2
+DPI_SET_EN2=1
+DPI_SET3=4
+DPI_SET_EN3=1
+DPI_SET4=0
+DPI_SET_EN4=1
+LED_STATUS=1
+DPI_SPEED=10
+)";
+
+const std::vector<std::string> BUTTON_REPORTS(START_REPORTS.begin(), START_REPORTS.end() - 1);
+
+std::vector<std::string> ReportsOfConfig(int n) {
+  static const char* const DPI_REPORTS[] = {"feature 07 09 00 90 00 00 00 00",
+                                            "feature 07 09 02 b2 00 00 00 00",
+                                            "feature 07 09 01 a1 00 00 00 00"};
+  std::vector<std::string> reports = BUTTON_REPORTS;
+  reports.push_back(DPI_REPORTS[n - 1]);
+  return reports;
+}
+
 Installation::Installation(const char* config) {
   const QString dir = root.path();
   ok = QFile::copy(BIN_DIR + "/tamblo", dir + "/tamblo") &&
@@ -166,6 +221,19 @@ std::string StartBoth(const Installation& install, std::unique_ptr<Simulator>& s
     QThread::msleep(POLL_MS);
   }
   return {};
+}
+
+std::string IniValue(const QByteArray& text, const std::string& section, const std::string& key) {
+  bool inSection = false;
+  for (const QByteArray& raw : text.split('\n')) {
+    const std::string line = raw.trimmed().toStdString();
+    if (!line.empty() && line.front() == '[') {
+      inSection = line == "[" + section + "]";
+    } else if (inSection && line.rfind(key + "=", 0) == 0) {
+      return line.substr(key.size() + 1);
+    }
+  }
+  return "";
 }
 
 long ResidentKib(qint64 pid) {

@@ -19,6 +19,13 @@ inline constexpr const char* WINDOW_TITLE = "Ostrel游戏鼠驱动";
 extern const char* const TEST_CONFIG;
 // What the mouse receives when TEST_CONFIG's configuration 1 is applied.
 extern const std::vector<std::string> START_REPORTS;
+// TEST_CONFIG and two more configurations:
+// 2: button 6 cycles the DPI levels, level 3 is current, level 4 switched off, LED 2;
+// 3: button 6 copies, level 2 current, LED 1.
+extern const std::string THREE_CONFIGS;
+// The button and wheel reports every one of the three sends, and the DPI report each ends with.
+extern const std::vector<std::string> BUTTON_REPORTS;
+std::vector<std::string> ReportsOfConfig(int n);
 
 // A copy of the build's program with its skins, default macros and the config.ini given.
 class Installation {
@@ -63,6 +70,9 @@ RunResult RunTamblo(const Installation& install, const QStringList& args);
 // Empty when all went as expected, else what did not.
 std::string StartBoth(const Installation& install, std::unique_ptr<Simulator>& sim,
                       std::unique_ptr<Driver>& driver);
+
+// The value of key in the [section] of an INI text, or "" when absent.
+std::string IniValue(const QByteArray& text, const std::string& section, const std::string& key);
 
 // The resident memory of a process, in KiB (0 when unknown).
 long ResidentKib(qint64 pid);

@@ -18,76 +18,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Configuration 2: button 6 cycles the DPI levels, level 3 is current, level 4 switched off, LED 2.
-// Configuration 3: button 6 copies, level 2 current, LED 1.
-const std::string CONFIGS = std::string(TEST_CONFIG) + R"(
-[Config2]
-K1=1
-K2=2
-K3=3
-K4=5
-K5=4
-K6=6
-DPI_LEVEL=2
-WHEEL_STATUS=0
-MACRO_MODE2=0
-DPI_SET1=0
-DPI_SET_EN1=1
-DPI_SET2=1
-DPI_SET_EN2=1
-DPI_SET3=3
-DPI_SET_EN3=1
-DPI_SET4=4
-DPI_SET_EN4=0
-LED_STATUS=2
-DPI_SPEED=10
-
-[Config3]
-K1=1
-K2=2
-K3=3
-K4=5
-K5=4
-K6=31
-DPI_LEVEL=1
-WHEEL_STATUS=0
-MACRO_MODE2=0
-DPI_SET1=1
-DPI_SET_EN1=1
-DPI_SET2=2
-DPI_SET_EN2=1
-DPI_SET3=4
-DPI_SET_EN3=1
-DPI_SET4=0
-DPI_SET_EN4=1
-LED_STATUS=1
-DPI_SPEED=10
-)";
-
 constexpr int QUIET_MS = 1000;  // after this long without a report, a command has sent all of its own
-const std::vector<std::string> BUTTONS = {
-    "feature 07 10 01 01 00 00 00 00", "feature 07 10 02 02 00 00 00 00", "feature 07 10 03 03 00 00 00 00",
-    "feature 07 10 05 05 00 00 00 00", "feature 07 10 04 04 00 00 00 00", "feature 07 10 06 1f 00 00 00 00",
-    "feature 07 11 00 00 00 00 00 00"};
-
-std::vector<std::string> Plus(std::vector<std::string> reports, const std::string& last) {
-  reports.push_back(last);
-  return reports;
-}
-
-// The value of key in the [section] of an INI text, or "" when absent.
-std::string IniValue(const QByteArray& text, const std::string& section, const std::string& key) {
-  bool inSection = false;
-  for (const QByteArray& raw : text.split('\n')) {
-    const std::string line = raw.trimmed().toStdString();
-    if (!line.empty() && line.front() == '[') {
-      inSection = line == "[" + section + "]";
-    } else if (inSection && line.rfind(key + "=", 0) == 0) {
-      return line.substr(key.size() + 1);
-    }
-  }
-  return "";
-}
 
 class RemoteEndToEndTest : public ::testing::Test {
  protected:
@@ -97,7 +28,7 @@ class RemoteEndToEndTest : public ::testing::Test {
   }
   QString socketPath() const { return install.path("runtime") + "/CTambloApp"; }
 
-  Installation install{CONFIGS.c_str()};
+  Installation install{THREE_CONFIGS.c_str()};
   std::unique_ptr<Simulator> sim;
   std::unique_ptr<Driver> driver;
 };
@@ -144,7 +75,7 @@ TEST_F(RemoteEndToEndTest, EachCommandSendsItsReportsAndWritesTheFile) {
   // As choosing 配置2 in the window and clicking 应用.
   run = RunTamblo(install, {"--config", "2"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(sim->lines(QUIET_MS), Plus(BUTTONS, "feature 07 09 02 b2 00 00 00 00"));
+  EXPECT_EQ(sim->lines(QUIET_MS), ReportsOfConfig(2));
   QByteArray file = install.read("config.ini");
   EXPECT_EQ(IniValue(file, "Init", "CurConfig"), "2");
   EXPECT_EQ(IniValue(file, "Config6", "LED_STATUS"), "2") << "the applied snapshot";
@@ -162,7 +93,7 @@ TEST_F(RemoteEndToEndTest, EachCommandSendsItsReportsAndWritesTheFile) {
 
   run = RunTamblo(install, {"--next-config"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(sim->lines(QUIET_MS), Plus(BUTTONS, "feature 07 09 01 a1 00 00 00 00"));
+  EXPECT_EQ(sim->lines(QUIET_MS), ReportsOfConfig(3));
   EXPECT_EQ(IniValue(install.read("config.ini"), "Init", "CurConfig"), "3");
 
   run = RunTamblo(install, {"--status", "--json"});
