@@ -18,7 +18,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr int QUIET_MS = 1000;  // after this long without a report, a command has sent all of its own
+constexpr int QUIET_MS = 1000;
+constexpr int SETTLE_MS = 500;  // after this long without a report, a command has sent all of its own
 
 class RemoteEndToEndTest : public ::testing::Test {
  protected:
@@ -113,6 +114,9 @@ TEST_F(RemoteEndToEndTest, EachCommandSendsItsReportsAndWritesTheFile) {
 TEST_F(RemoteEndToEndTest, AnEndlessLineIsCutOffAndHeldConnectionsAreCapped) {
   ASSERT_EQ(StartBoth(install, sim, driver), "");
   const qint64 pid = driver->process.processId();
+  // Start-up's last allocations (painting, fonts) are done once the program has answered.
+  ASSERT_EQ(RunTamblo(install, {"--status"}).exitCode, 0);
+  QThread::msleep(SETTLE_MS);
   const long before = ResidentKib(pid);
   ASSERT_GT(before, 0);
 
@@ -128,7 +132,8 @@ TEST_F(RemoteEndToEndTest, AnEndlessLineIsCutOffAndHeldConnectionsAreCapped) {
   }
   EXPECT_TRUE(flood.state() == QLocalSocket::UnconnectedState || flood.waitForDisconnected(5000))
       << "the program closes the connection";
-  EXPECT_LT(ResidentKib(pid) - before, ALLOWED_GROWTH_KIB);
+  const long growth = ResidentKib(pid) - before;
+  EXPECT_LT(growth, ALLOWED_GROWTH_KIB);
 
   // Eight idle connections are held; the ninth is closed at once.
   std::vector<std::unique_ptr<QLocalSocket>> held;
