@@ -1,10 +1,14 @@
 #include "app/AppFocus.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/CTambloApp.h"
 #include "settings/ConfigFile.h"
+#include "ui/apprules/AppRulesDialog.h"
 
 namespace tamblo {
 namespace {
@@ -37,6 +41,7 @@ AppFocus::AppFocus(CTambloApp& app, QObject* parent)
 }
 
 void AppFocus::start() {
+  addTrayMenuItem();
   if (backend_.source && !backend_.source->start(switcher_)) {
     backend_.source.reset();
     backend_.unavailable = "无法连接桌面，按程序切换配置不可用。";
@@ -45,6 +50,27 @@ void AppFocus::start() {
       !switcher_.rules().rules.empty() || switcher_.rules().otherwise != OTHERWISE_LAST_APPLIED;
   if (anyRule && !backend_.source)
     std::fprintf(stderr, "tamblo: %s has rules, but %s\n", rulesPath_.c_str(), backend_.unavailable.c_str());
+}
+
+void AppFocus::addTrayMenuItem() {
+  QMenu* menu = app_.tray().menu();
+  if (!menu) return;
+  // Before 退出驱动, so the exit stays the last item.
+  const QList<QAction*> items = menu->actions();
+  auto* action = new QAction(QString::fromUtf8(RULES_MENU_TEXT), menu);
+  menu->insertAction(items.isEmpty() ? nullptr : items.last(), action);
+  connect(action, &QAction::triggered, this, &AppFocus::openRulesDialog);
+}
+
+void AppFocus::openRulesDialog() {
+  const std::vector<std::string> running =
+      backend_.source ? backend_.source->runningApps() : std::vector<std::string>{};
+  AppRulesDialog dialog(switcher_.rules(), running, backend_.unavailable, app_.window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!setRules(dialog.rules())) {
+    QMessageBox::warning(app_.window(), QString::fromUtf8(MAIN_WINDOW_TITLE),
+                         QString::fromUtf8("无法保存 ") + QString::fromStdString(rulesPath_));
+  }
 }
 
 bool AppFocus::setRules(AppRules rules) {

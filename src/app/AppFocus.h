@@ -1,7 +1,7 @@
 #pragma once
 // Configurations that follow the application in front, wired into the running program: the rules
 // of apps.ini beside config.ini, the desktop's focus watcher, and the switches done like the
-// next-configuration function. UI thread.
+// next-configuration function, and the tray menu's "按程序切换配置…". UI thread.
 
 #include <QObject>
 #include <string>
@@ -12,6 +12,8 @@
 namespace tamblo {
 
 class CTambloApp;
+
+inline constexpr const char* RULES_MENU_TEXT = "按程序切换配置…";
 
 class AppFocus : public QObject, private FocusSwitchHost {
   Q_OBJECT
@@ -27,6 +29,8 @@ class AppFocus : public QObject, private FocusSwitchHost {
 
  private:
   void start();
+  void addTrayMenuItem();
+  void openRulesDialog();
 
   // FocusSwitchHost
   bool hasUnappliedEdits() override;

@@ -24,6 +24,8 @@ class FocusSource {
   virtual ~FocusSource() = default;
   // Starts watching; false when this desktop cannot be watched after all.
   virtual bool start(FocusListener& listener) = 0;
+  // The applications with a window open now (one name each), to pick a rule's application from.
+  virtual std::vector<std::string> runningApps() { return {}; }
 };
 
 }  // namespace tamblo

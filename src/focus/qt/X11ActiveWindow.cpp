@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace tamblo {
 namespace {
 
 constexpr uint32_t WM_CLASS_MAX_WORDS = 256;  // 1 KiB: instance and class names are short
+constexpr uint32_t CLIENT_LIST_MAX_WINDOWS = 4096;
 
 uint32_t Atom(xcb_connection_t* c, std::string_view name) {
   const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data());
@@ -70,6 +72,7 @@ bool X11ActiveWindow::start(FocusListener& listener) {
   root_ = screens.data->root;
   activeAtom_ = Atom(connection_, "_NET_ACTIVE_WINDOW");
   pidAtom_ = Atom(connection_, "_NET_WM_PID");
+  clientListAtom_ = Atom(connection_, "_NET_CLIENT_LIST");
   const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(connection_);
@@ -98,6 +101,27 @@ void X11ActiveWindow::onReadable() {
   // Replies read while asking about a window can leave further events queued inside xcb.
   while (takeEvents()) readActiveWindow();
   if (xcb_connection_has_error(connection_)) notifier_->setEnabled(false);  // the X server is gone
+}
+
+std::vector<std::string> X11ActiveWindow::runningApps() {
+  std::vector<std::string> apps;
+  if (!connection_ || xcb_connection_has_error(connection_)) return apps;
+  const auto cookie =
+      xcb_get_property(connection_, 0, root_, clientListAtom_, XCB_ATOM_WINDOW, 0, CLIENT_LIST_MAX_WINDOWS);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+  if (reply && reply->format == 32) {
+    const auto* windows = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    for (int i = 0; i < count; ++i) {
+      const std::vector<std::string> names = ClassNames(connection_, windows[i]);
+      // The class names the application; the instance often names one of its windows.
+      if (names.size() < 2 || names[1].empty()) continue;
+      if (std::find(apps.begin(), apps.end(), names[1]) == apps.end()) apps.push_back(names[1]);
+    }
+  }
+  std::free(reply);
+  onReadable();  // events queued while the replies were read
+  return apps;
 }
 
 void X11ActiveWindow::readActiveWindow() {

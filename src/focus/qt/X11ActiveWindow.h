@@ -22,6 +22,7 @@ class X11ActiveWindow : public QObject, public FocusSource {
   ~X11ActiveWindow() override;
 
   bool start(FocusListener& listener) override;
+  std::vector<std::string> runningApps() override;
 
  private:
   void onReadable();
@@ -32,6 +33,7 @@ class X11ActiveWindow : public QObject, public FocusSource {
   uint32_t root_ = 0;
   uint32_t activeAtom_ = 0;
   uint32_t pidAtom_ = 0;
+  uint32_t clientListAtom_ = 0;
   uint32_t lastWindow_ = 0;
   FocusListener* listener_ = nullptr;
   std::unique_ptr<QSocketNotifier> notifier_;
