@@ -12,11 +12,11 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   # device access
   libudev-dev
-  # X11 input synthesis, keyboard grab, pointer speed
-  libx11-dev libxtst-dev libxi-dev
+  # X11 input synthesis, keyboard grab, pointer speed; the window in front (xcb)
+  libx11-dev libxtst-dev libxi-dev libxcb1-dev
   # headless display for tests, screenshots, and the fonts the skin's texts need
   xvfb xauth x11-utils imagemagick fonts-noto-cjk
-  # a private message bus for the power-event test
+  # a private message bus for the power-event and driver-service tests
   dbus-daemon
   # the kernel test VM
   qemu-system-x86 busybox-static cpio xz-utils
