@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "focus/qt/SwayFocus.h"
 #include "focus/qt/X11ActiveWindow.h"
 
 namespace tamblo {
@@ -16,10 +17,15 @@ bool Set(const char* name) {
 
 FocusBackend SelectFocusBackend() {
   FocusBackend backend;
+  if (Set("SWAYSOCK")) {
+    backend.source = std::make_unique<SwayFocus>(QString::fromLocal8Bit(std::getenv("SWAYSOCK")));
+    backend.desktop = "sway";
+    return backend;
+  }
   // On Wayland an X connection sees only the Xwayland windows, so the session decides first.
   if (Set("WAYLAND_DISPLAY")) {
     backend.unavailable =
-        "这个 Wayland 桌面不告诉其他程序哪个窗口在前面，按程序切换配置不可用（X11 桌面可用）。";
+        "这个 Wayland 桌面不告诉其他程序哪个窗口在前面，按程序切换配置不可用（X11 桌面和 sway 可用）。";
     return backend;
   }
   if (Set("DISPLAY")) {
