@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QLocalSocket>
+#include <QTest>
 #include <QThread>
 #include <cstdlib>
 
+#include "common/PrivateBus.h"
 #include "common/QtTsanSuppressions.h"
 #include "e2e/DriverHarness.h"
 #include "e2e/XDesk.h"
@@ -152,8 +157,65 @@ TEST_F(RemoteEndToEndTest, AnEndlessLineIsCutOffAndHeldConnectionsAreCapped) {
   EXPECT_NE(driver->process.state(), QProcess::NotRunning);
 }
 
+// Collects the driver's PropertiesChanged as "Name=value".
+class PropertyWatcher : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<std::string> changes;
+ public slots:
+  void onChanged(const QString&, const QVariantMap& changed, const QStringList&) {
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+      changes.push_back(it.key().toStdString() + "=" + it.value().toString().toStdString());
+  }
+};
+
+// The session-bus service of the real program: a method applies like the command, and a change
+// made by a mouse button is announced too.
+TEST_F(RemoteEndToEndTest, TheSessionBusServiceAppliesAndAnnouncesChangesFromAnywhere) {
+  test::PrivateBus bus;
+  if (!bus.ok()) GTEST_SKIP() << "no dbus-daemon for a private bus";
+  const QByteArray sessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());  // for the driver started next
+  const std::string started = StartBoth(install, sim, driver);
+  qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus);
+  ASSERT_EQ(started, "");
+  {
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "e2e-widget");
+    PropertyWatcher watcher;
+    ASSERT_TRUE(client.connect("io.github.tamblo.Driver", "/io/github/tamblo/Driver",
+                               "org.freedesktop.DBus.Properties", "PropertiesChanged", &watcher,
+                               SLOT(onChanged(QString, QVariantMap, QStringList))));
+    QDBusMessage select = QDBusMessage::createMethodCall(
+        "io.github.tamblo.Driver", "/io/github/tamblo/Driver", "io.github.tamblo.Driver1", "SelectConfig");
+    select << 2;
+    QDBusPendingCall call = client.asyncCall(select);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return call.isFinished(); }, STARTUP_TIMEOUT_MS));
+    EXPECT_FALSE(call.isError()) << call.error().message().toStdString();
+    EXPECT_EQ(sim->lines(QUIET_MS), ReportsOfConfig(2));
+
+    // Configuration 2's button 6 cycles the DPI levels: after the run click, level 3 -> 1 (4 is off).
+    sim->send("release");
+    sim->send("press 6");
+    sim->send("release");
+    EXPECT_EQ(sim->lines(QUIET_MS), std::vector<std::string>{"feature 07 09 00 82 00 00 00 00"});
+    const auto levelOne = [&] {
+      return ::testing::Value(watcher.changes, ::testing::Contains("DpiLevel=1"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(levelOne, STARTUP_TIMEOUT_MS));
+    std::vector<std::string> configAndLevel;  // the LED mode and DPI steps of configuration 2 come too
+    for (const std::string& change : watcher.changes) {
+      if (change.rfind("Configuration=", 0) == 0 || change.rfind("DpiLevel=", 0) == 0)
+        configAndLevel.push_back(change);
+    }
+    EXPECT_THAT(configAndLevel, ::testing::ElementsAre("Configuration=2", "DpiLevel=3", "DpiLevel=1"));
+  }
+  QDBusConnection::disconnectFromBus("e2e-widget");
+}
+
 }  // namespace
 }  // namespace tamblo::e2e
+
+#include "RemoteEndToEndTest.moc"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -15,35 +15,23 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "common/PrivateBus.h"
 #include "remote/dbus/DriverService.h"
 
 namespace tamblo {
 namespace {
 
-class PrivateBus {
+// The test's connections, closed before the bus goes.
+class PrivateBus : public test::PrivateBus {
  public:
-  PrivateBus() {
-    const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-    if (daemon.isEmpty()) return;
-    daemon_.start(daemon, {"--session", "--nofork", "--print-address"});
-    if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(5000)) return;
-    address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-  }
   ~PrivateBus() {
     for (const char* name : {SERVICE, CLIENT, OTHER}) QDBusConnection::disconnectFromBus(name);
-    daemon_.kill();
-    daemon_.waitForFinished();
   }
-  QDBusConnection connect(const char* name) const { return QDBusConnection::connectToBus(address_, name); }
-  bool ok() const { return !address_.isEmpty(); }
+  QDBusConnection connect(const char* name) const { return QDBusConnection::connectToBus(address(), name); }
 
   static constexpr const char* SERVICE = "driver";
   static constexpr const char* CLIENT = "widget";
   static constexpr const char* OTHER = "second-driver";
-
- private:
-  QProcess daemon_;
-  QString address_;
 };
 
 class RecordingTarget : public RemoteTarget {
