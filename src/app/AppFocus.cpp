@@ -13,6 +13,8 @@
 namespace tamblo {
 namespace {
 
+constexpr int RULES_MENU_PADDING = 7;
+
 std::string RulesPathBeside(const std::string& configPath) {
   const std::size_t slash = configPath.rfind('/');
   return (slash == std::string::npos ? std::string() : configPath.substr(0, slash + 1)) + APP_RULES_FILE;
@@ -57,7 +59,9 @@ void AppFocus::addTrayMenuItem() {
   if (!menu) return;
   // Before 退出驱动, so the exit stays the last item.
   const QList<QAction*> items = menu->actions();
-  auto* action = new QAction(QString::fromUtf8(RULES_MENU_TEXT), menu);
+  // The owner-drawn menu measures a Chinese character narrower than it draws it; like 显示界面's,
+  // trailing blanks keep the label inside the menu.
+  auto* action = new QAction(QString::fromUtf8(RULES_MENU_TEXT) + QString(RULES_MENU_PADDING, ' '), menu);
   menu->insertAction(items.isEmpty() ? nullptr : items.last(), action);
   connect(action, &QAction::triggered, this, &AppFocus::openRulesDialog);
 }
