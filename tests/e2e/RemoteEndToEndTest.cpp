@@ -125,8 +125,8 @@ TEST_F(RemoteEndToEndTest, AnEndlessLineIsCutOffAndHeldConnectionsAreCapped) {
   const long before = ResidentKib(pid);
   ASSERT_GT(before, 0);
 
-  constexpr int MEGABYTES = 8;
-  constexpr long ALLOWED_GROWTH_KIB = 2048;  // far below what buffering the line would take
+  constexpr int MEGABYTES = 16;
+  constexpr long ALLOWED_GROWTH_KIB = 4096;  // far below what buffering the line would take
   QLocalSocket flood;
   flood.connectToServer(socketPath());
   ASSERT_TRUE(flood.waitForConnected(5000));
