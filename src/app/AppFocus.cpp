@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/CTambloApp.h"
+#include "platform/ini/IniFile.h"
 #include "settings/ConfigFile.h"
 #include "ui/apprules/AppRulesDialog.h"
 
@@ -84,6 +85,9 @@ bool AppFocus::setRules(AppRules rules) {
 
 bool AppFocus::hasUnappliedEdits() {
   // What the mouse last received is the snapshot the last apply saved (Config6, Init/CurConfig).
+  // Without one (the file could not be written) there is nothing to compare: never wait forever.
+  const auto file = IniFile::load(app_.paths.configPath);
+  if (!file || !file->hasSection(ConfigSectionName(APPLIED_CONFIG, false))) return false;
   SettingsStore applied;
   ReadCurConfig(applied, app_.paths.configPath);
   LoadConfig(applied, app_.paths.configPath, APPLIED_CONFIG, false);
