@@ -10,8 +10,9 @@ namespace tamblo {
 namespace {
 
 constexpr int CONNECT_TIMEOUT_MS = 2000;
-// Applying may wait for the user to dismiss a message in the driver's window.
-constexpr int ANSWER_TIMEOUT_MS = 30000;
+// Applying may wait for the user to dismiss a message in the driver's window; a driver from before
+// these commands never answers at all.
+constexpr int ANSWER_TIMEOUT_MS = 10000;
 constexpr qint64 READ_CHUNK = 4096;
 constexpr const char* PROGRAM = "tamblo";
 
@@ -52,7 +53,7 @@ RemoteOutcome AskRunningDriver(const RemoteInvocation& invocation, const QString
   }
   socket.disconnectFromServer();
 
-  if (!complete) return Failed(EXIT_REMOTE_FAILED, "the driver did not answer");
+  if (!complete) return Failed(EXIT_REMOTE_FAILED, "the driver did not answer (an older version? restart it)");
   const auto answer = ParseAnswer(block);
   if (!answer) return Failed(EXIT_REMOTE_FAILED, "the driver's answer could not be read");
   if (!answer->ok) {
