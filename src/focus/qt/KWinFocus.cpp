@@ -48,6 +48,11 @@ bool KWinFocus::start(FocusListener& listener) {
   script_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/tamblo-kwin-XXXXXX.js");
   if (!script_->open() || script_->write(ScriptText(bus_.baseService()).toUtf8()) < 0) return false;
   script_->flush();
+  // A driver that was killed left its script loaded, and KWin refuses a second one of that name.
+  QDBusMessage unload =
+      QDBusMessage::createMethodCall(KWIN_SERVICE, SCRIPTING_PATH, SCRIPTING_INTERFACE, "unloadScript");
+  unload << QString(SCRIPT_NAME);
+  bus_.call(unload);
   QDBusMessage load =
       QDBusMessage::createMethodCall(KWIN_SERVICE, SCRIPTING_PATH, SCRIPTING_INTERFACE, "loadScript");
   load << script_->fileName() << QString(SCRIPT_NAME);
