@@ -7,12 +7,14 @@ CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= $(shell d=/tmp/tamblo-runtime-$$(id -u); mkdir -p $$d; chmod 700 $$d; echo $$d)
 export QTEST_FUNCTION_TIMEOUT ?= 60000
 
-.PHONY: all deps build run test test-asan test-tsan fuzz bench test-kernel clean
+.PHONY: all deps build run test test-asan test-tsan fuzz bench test-kernel install uninstall package test-package clean
 
 all: build
 
+# `make run` needs only the packages for building and running; everything else installs all.
+DEPS_SET ?= all
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS_SET)
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
@@ -20,6 +22,7 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+run: DEPS_SET = run
 run: build
 	@bash scripts/run.sh $(BUILD)
 
@@ -49,6 +52,28 @@ bench: build
 # The real kernel path (uhid, hidraw, uinput) in a small qemu VM.
 test-kernel: build
 	bash tests/kernel/run.sh $(BUILD)
+
+# Installs the program, its skin, udev rule, menu entry, user unit and man page under PREFIX
+# (DESTDIR for staging). `make uninstall` (with the same DESTDIR) removes what the last install
+# put there.
+PREFIX ?= /usr/local
+# (cmake's own install_manifest.txt is also rewritten by the install test, hence a copy.)
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+uninstall:
+	@test -f $(BUILD)/installed-files.txt || { echo "uninstall: nothing installed from $(BUILD)" >&2; exit 1; }
+	sed 's|^|$(DESTDIR)|' $(BUILD)/installed-files.txt | xargs -d '\n' rm -vf
+	rm -f $(BUILD)/installed-files.txt
+
+# The Debian package: $(BUILD)/tamblo_<version>_amd64.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Builds the package, checks it with lintian, installs it on this machine, runs it, removes it.
+test-package: package
+	bash scripts/test-package.sh $(BUILD)
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -1,26 +1,50 @@
 #!/usr/bin/env bash
-# Installs every Debian package needed to build, test and run Tamblo.
-# The one place that lists system packages. Installs only what is missing.
+# Installs the Debian packages Tamblo needs. The one place that lists system packages. Installs
+# only what is missing.
+#
+# Usage: scripts/install-deps.sh [run|all]
+#   run   what building and running the program needs (make run)
+#   all   that and what the tests, fuzzers, kernel VM and package checks need (default; make test)
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   # toolchain
-  cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev clang-format
-  # tests and benchmarks
+  cmake ninja-build g++ make pkg-config
+  # the build always compiles the test and benchmark programs
   libgtest-dev libgmock-dev libbenchmark-dev
   # Qt 6 (Core, Gui, Widgets, Network, DBus, Test, JPEG, offscreen and xcb platforms)
   qt6-base-dev qt6-base-dev-tools libqt6svg6
+  # Qt's own translations: file dialogs and message-box buttons in the desktop's language
+  qt6-translations-l10n
   # device access
   libudev-dev
   # X11 input synthesis, keyboard grab, pointer speed; the window in front (xcb)
   libx11-dev libxtst-dev libxi-dev libxcb1-dev
-  # headless display for tests, screenshots, and the fonts the skin's texts need
-  xvfb xauth x11-utils imagemagick fonts-noto-cjk
+  # the fonts the skin's texts need
+  fonts-noto-cjk
+)
+
+TEST_PACKAGES=(
+  # fuzzers and formatting
+  clang libclang-rt-14-dev clang-format
+  # headless display for tests and screenshots
+  xvfb xauth x11-utils imagemagick
   # a private message bus for the power-event and driver-service tests
   dbus-daemon
   # the kernel test VM
   qemu-system-x86 busybox-static cpio xz-utils
+  # the Debian package: dependencies, checks, the menu entry
+  dpkg-dev fakeroot lintian desktop-file-utils
 )
+
+case "${1:-all}" in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  all) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [run|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

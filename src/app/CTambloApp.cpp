@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <cstdio>
 #include <thread>
@@ -32,11 +33,11 @@ std::string AbsentMouseText() {
 CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
     : QObject(parent),
       paths(std::move(appPaths)),
-      ui_(QString::fromStdString(paths.programName)),
+      ui_(QString::fromUtf8(MAIN_WINDOW_TITLE)),  // message boxes carry the program's title
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
       input_(SelectInputBackend()),
-      profiles_(settings, paths.exeDir, paths.configPath) {
+      profiles_(settings, paths.dialogFolder, paths.configPath) {
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
       *link_, settings, runState, ui_, pointerSpeed_, paths.configPath, [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
@@ -71,10 +72,14 @@ CTambloApp::~CTambloApp() {
   stopWorkers();
 }
 
-int CTambloApp::run() {
+int CTambloApp::run(bool startInTray) {
   RunStartup(*this);
   if (!ending_) {
-    dlg_->show();
+    if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+      showInTray();
+    } else {
+      dlg_->show();
+    }
     if (!input_.unavailableMessage.empty()) {
       std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
       ui_.post([this] { ui_.message(input_.unavailableMessage); });
@@ -82,6 +87,9 @@ int CTambloApp::run() {
     loopRunning_ = true;
     QApplication::exec();
     loopRunning_ = false;
+    // The loop ended from outside (a termination signal, the session's end): close as the tray's
+    // exit does.
+    closeProcedure();
   }
   stopWorkers();
   advancedPage_.reset();
@@ -132,7 +140,7 @@ void CTambloApp::shapeMainWindow() {
   skin.skinDir = paths.skinDir;
   skin.tables = {layout.mainRegions, layout.colorRegions, layout.advancedRegions, layout.functionNames};
   if (shape.loaded) {
-    skin.size = QSize(shape.maskWidth, shape.maskHeight);
+    skin.size = QSize(shape.width, shape.height);
     skin.windowRegion = shape.windowRegion;
     skin.repaintRegion = shape.repaintRegion;
   } else {
@@ -152,7 +160,7 @@ void CTambloApp::shapeMainWindow() {
   AdvancedPageDeps page{dlg_.get(),
                         macros,
                         ui_,
-                        paths.exeDir,
+                        paths.dialogFolder,
                         paths.macroPath,
                         layout.childControlRects,
                         [this](const FileDialogRequest& request) { return profiles_.chooseFile(request); },

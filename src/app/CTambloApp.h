@@ -48,7 +48,8 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   ~CTambloApp() override;
 
   // Start-up, the event loop, and the orderly end of the worker threads. Returns the exit code.
-  int run();
+  // startInTray: the window starts hidden in the notification area, when there is one.
+  int run(bool startInTray = false);
 
   // Shows and restores the window; removeTrayIcon is false when a second start asked for it.
   void showWindow(bool removeTrayIcon);

@@ -38,7 +38,7 @@ SingleInstance::~SingleInstance() {
   if (lock_) lock_->unlock();
 }
 
-bool SingleInstance::claim() {
+bool SingleInstance::claim(bool askToShow) {
   for (int attempt = 0; attempt < CLAIM_ATTEMPTS; ++attempt) {
     auto lock = std::make_unique<QLockFile>(lockPath_);
     // A lock left by a killed process is taken over (QLockFile checks the holder's pid).
@@ -52,8 +52,10 @@ bool SingleInstance::claim() {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (socket.waitForConnected(CONNECT_TIMEOUT_MS)) {
-      socket.write(SHOW_REQUEST);
-      socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
+      if (askToShow) {
+        socket.write(SHOW_REQUEST);
+        socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
+      }
       socket.disconnectFromServer();
       return false;
     }

@@ -28,8 +28,8 @@ class SingleInstance : public QObject, private LineHandler {
   ~SingleInstance() override;
 
   // True: this is the first instance, now listening. False: another instance runs and has been
-  // asked to show its window.
-  bool claim();
+  // asked to show its window (when askToShow).
+  bool claim(bool askToShow = true);
 
   static QString DefaultFolder();
   // The socket a running first instance listens on, in folder.

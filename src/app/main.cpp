@@ -1,29 +1,49 @@
 // tamblo: the driver program of the Ostrel mouse.
 #include <QApplication>
 #include <QDBusConnection>
+#include <QSessionManager>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppFocus.h"
 #include "app/AppPaths.h"
 #include "app/CTambloApp.h"
+#include "app/CommandLine.h"
+#include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 #include "remote/dbus/DriverService.h"
 #include "remote/qt/RemoteClient.h"
 #include "ui/mainwindow/Fonts.h"
 
 int main(int argc, char** argv) {
+  const tamblo::AppPaths paths = tamblo::PathsOfThisProgram();
+  // Before QApplication, so --help and --version need no display.
+  const tamblo::CommandLine line = tamblo::ParseCommandLine(argc, argv);
+  if (const int code = tamblo::AnswerWithoutGui(line, paths.programName); code >= 0) return code;
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (tamblo::HasRemoteCommand(args)) {  // a request to the running driver: never a window
     QCoreApplication core(argc, argv);
     return tamblo::RunRemoteCommandLine(args, tamblo::SingleInstance::SocketPath());
   }
+
   QApplication application(argc, argv);
+  tamblo::TerminationSignals terminationSignals;
+  tamblo::InstallQtTranslations(application);
   tamblo::SingleInstance instance;
-  if (!instance.claim()) return 0;                 // the running program shows its window instead
+  // A second start shows the running program's window; a second start for the tray (autostart
+  // and start-on-plug both at login) leaves it as it is.
+  if (!instance.claim(!line.startInTray)) return 0;
   QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
+  // Started at login by the autostart entry or on plug by the user unit, never by session restore.
+  QObject::connect(&application, &QGuiApplication::saveStateRequest,
+                   [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
   tamblo::InstallSongFont();
-  tamblo::CTambloApp app(tamblo::PathsOfThisProgram());
+  for (const std::string& failure : tamblo::SeedUserFiles(paths)) {
+    std::fprintf(stderr, "%s: cannot create %s\n", paths.programName.c_str(), failure.c_str());
+  }
+  tamblo::CTambloApp app(paths);
   QObject::connect(&instance, &tamblo::SingleInstance::showRequested, &app,
                    [&app] { app.showWindow(false); });
   instance.setRemoteTarget(&app.remote());
@@ -32,5 +52,9 @@ int main(int argc, char** argv) {
   service.publish(QDBusConnection::sessionBus());
   QObject::connect(&app, &tamblo::CTambloApp::recordsChanged, &service, &tamblo::DriverService::refresh);
   tamblo::AppFocus focus(app);  // configurations by the application in front (apps.ini)
-  return app.run();
+  // Ending the event loop runs the close procedure (CTambloApp::run); this also ends a message box
+  // that is waiting for an answer.
+  QObject::connect(&terminationSignals, &tamblo::TerminationSignals::received, &app,
+                   [] { QCoreApplication::exit(0); });
+  return app.run(line.startInTray);
 }

@@ -29,6 +29,7 @@ void FeatureProtocol::SendDpiReport(int level) {
   {
     auto state = deps_.store.lock();
     command = DpiReport(level, state->settings.appliedDpiSet[level], state->settings.appliedLedStatus);
+    state->appliedDpiLevel = level;
   }
   SendFeatureReport(command);
 }
@@ -72,6 +73,10 @@ void FeatureProtocol::applyButton(int button) {
 
 void FeatureProtocol::ApplySettings(PointerSpeedUse pointerSpeed) {
   deps_.run.driverRunning = 1;
+  {
+    auto state = deps_.store.lock();
+    state->appliedConfig = state->curConfig;
+  }
   WriteCurConfig(deps_.store, deps_.configPath);
   SaveConfig(deps_.store, deps_.configPath, APPLIED_CONFIG);
 

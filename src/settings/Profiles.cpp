@@ -45,6 +45,12 @@ void NextConfig(ProfileContext& context) {
 }
 
 void RestoreAppliedConfig(ProfileContext& context) {
+  {
+    // A configuration chosen since, and its DPI level, are among the changes dropped.
+    auto locked = context.store.lock();
+    if (locked->appliedConfig) locked->curConfig = *locked->appliedConfig;
+    if (locked->appliedDpiLevel) locked->settings.dpiLevel = *locked->appliedDpiLevel;
+  }
   SaveDpiLevel(context.store, context.configPath, APPLIED_CONFIG);
   LoadConfig(context.store, context.configPath, APPLIED_CONFIG, false);
 }

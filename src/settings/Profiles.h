@@ -49,7 +49,8 @@ inline constexpr const char* CONFIG_FILE_EXTENSION = "ini";
 void SelectConfig(ProfileContext& context, int n);
 // From the executor thread: the next configuration (5 -> 1, and 0 -> 1), applied at once.
 void NextConfig(ProfileContext& context);
-// Drops unapplied changes: Config6 gets the current DPI level, then is loaded. The caller repaints.
+// Drops unapplied changes: the configuration number last applied becomes current again, Config6
+// gets the DPI level last sent to the mouse, then is loaded. The caller repaints.
 void RestoreAppliedConfig(ProfileContext& context);
 void ExportConfig(ProfileContext& context);
 // A chosen file without a Config7 section leaves the record as it was.

@@ -4,14 +4,23 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include "settings/MouseSettings.h"
 
 namespace tamblo {
 
 struct SettingsState {
+  // {settings, curConfig}: what a test or a start begins with; nothing has been applied yet.
+  SettingsState(MouseSettings initial = {}, int32_t current = 0) : settings(initial), curConfig(current) {}
+
   MouseSettings settings;
-  int32_t curConfig = 0;
+  int32_t curConfig;
+  // What the mouse holds, so discarding the window's changes can go back to it: the configuration
+  // number last applied (the one Init/CurConfig names) and the DPI level last sent. Empty until
+  // the first ApplySettings.
+  std::optional<int32_t> appliedConfig;
+  std::optional<int32_t> appliedDpiLevel;
 };
 
 class SettingsStore {

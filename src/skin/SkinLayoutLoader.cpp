@@ -23,6 +23,40 @@ constexpr std::array<ChildControlKey, CHILD_CONTROL_COUNT> CHILD_CONTROL_KEYS = 
     {SECTION_MACRO_DISPLAY, 2},
 }};
 
+// The records each layout file is read for. A file holding none of them (empty, garbage, another
+// program's INI) would give a window without controls: it counts as missing.
+struct RecordRange {
+  std::string_view file;
+  std::string_view section;
+  int first;
+  int last;
+};
+constexpr std::array<RecordRange, 5> RECORD_RANGES = {{
+    {SKIN_MAIN_INI, SECTION_REGIONS, 0, MAIN_REGION_COUNT - 1},
+    {SKIN_MAIN_INI, SECTION_FUNCTION_NAMES, FIRST_FUNCTION_NAME, LAST_FUNCTION_NAME},
+    {SKIN_COLOR_INI, SECTION_REGIONS, 0, COLOR_REGION_COUNT - 1},
+    {SKIN_ADVANCE_INI, SECTION_REGIONS, 0, ADVANCED_REGION_COUNT - 1},
+    {WARNING_INI, SECTION_REGIONS, 0, WARNING_REGION_COUNT - 1},
+}};
+
+bool HasRecord(const IniDocument& doc, std::string_view section, int index) {
+  const auto value = doc.value(section, std::to_string(index));
+  return value && !value->empty();
+}
+
+bool HasUsableRecord(const IniDocument& doc, std::string_view file) {
+  for (const RecordRange& range : RECORD_RANGES) {
+    if (range.file != file) continue;
+    for (int index = range.first; index <= range.last; ++index)
+      if (HasRecord(doc, range.section, index)) return true;
+  }
+  if (file == SKIN_ADVANCE_INI) {
+    for (const ChildControlKey& key : CHILD_CONTROL_KEYS)
+      if (HasRecord(doc, key.section, key.index)) return true;
+  }
+  return false;
+}
+
 int32_t SaturatedSum(int32_t a, int32_t b) {
   const int64_t sum = int64_t{a} + int64_t{b};
   return static_cast<int32_t>(
@@ -53,8 +87,13 @@ std::optional<SkinRecord> SkinLayoutLoader::read(std::string_view file, std::str
 
 const IniDocument* SkinLayoutLoader::layoutFile(std::string_view file) {
   if (auto it = layoutFiles_.find(file); it != layoutFiles_.end()) return &it->second;
-  std::optional<IniDocument> doc = LoadLayoutFile(skinDir_ + std::string(file), ui_);
+  const std::string path = skinDir_ + std::string(file);
+  std::optional<IniDocument> doc = LoadLayoutFile(path, ui_);
   if (!doc) return nullptr;
+  if (!HasUsableRecord(*doc, file)) {
+    ReportMissingLayoutFile(path, ui_);
+    return nullptr;
+  }
   return &layoutFiles_.emplace(std::string(file), std::move(*doc)).first->second;
 }
 

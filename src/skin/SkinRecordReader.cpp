@@ -7,14 +7,16 @@
 
 namespace tamblo {
 
+void ReportMissingLayoutFile(const std::string& file, Ui& ui) {
+  ui.message(std::string(MESSAGE_LAYOUT_FILE_MISSING) + "\n" + file);
+  ui.closeProgram();
+}
+
 std::optional<IniDocument> LoadLayoutFile(const std::string& file, Ui& ui) {
   std::error_code error;
   std::optional<IniDocument> doc;
   if (std::filesystem::is_regular_file(file, error)) doc = IniFile::load(file);
-  if (!doc) {
-    ui.message(MESSAGE_LAYOUT_FILE_MISSING);
-    ui.closeProgram();
-  }
+  if (!doc) ReportMissingLayoutFile(file, ui);
   return doc;
 }
 

@@ -14,8 +14,11 @@ namespace tamblo {
 inline constexpr std::string_view MESSAGE_LAYOUT_FILE_MISSING = "找不到配置文件";
 inline constexpr std::string_view MESSAGE_LAYOUT_RECORD_BAD = "加载ini错误！";
 
+// "找不到配置文件" with the path looked for on a second line, then the close procedure.
+void ReportMissingLayoutFile(const std::string& file, Ui& ui);
+
 // The layout file at `file`, read once for all its records. A file that is missing, or cannot be
-// read, shows "找不到配置文件", runs the close procedure and gives nothing.
+// read, is reported as missing and gives nothing.
 std::optional<IniDocument> LoadLayoutFile(const std::string& file, Ui& ui);
 
 // Record `index` (key "%d") of `section` of a layout file. A record with more than six commas

@@ -86,6 +86,17 @@ WindowShape RegionFromMask(const std::string& skinDir, std::string_view name) {
   return ShapeFromImage(LoadSkinImage(skinDir, name));
 }
 
+WindowShape FitShapeToPicture(const WindowShape& mask, const QImage& picture) {
+  if (!mask.loaded || picture.isNull()) return mask;
+  WindowShape fitted = mask;
+  fitted.width = picture.width();
+  fitted.height = picture.height();
+  const QRegion window(0, 0, fitted.width, fitted.height);
+  const QRegion maskArea(0, 0, mask.width, mask.height);
+  fitted.region = (mask.region | (window - maskArea)) & window;
+  return fitted;
+}
+
 QRegion MakeRepaintRegion(const QRegion& windowRegion,
                           const std::array<ChildControlRect, CHILD_CONTROL_COUNT>& childControlRects) {
   QRegion region = windowRegion;
@@ -97,11 +108,12 @@ QRegion MakeRepaintRegion(const QRegion& windowRegion,
 
 MainWindowShape ShapeMainWindow(const std::string& skinDir,
                                 const std::array<ChildControlRect, CHILD_CONTROL_COUNT>& childControlRects) {
-  const WindowShape mask = RegionFromMask(skinDir, MAIN_MASK);
+  const WindowShape mask =
+      FitShapeToPicture(RegionFromMask(skinDir, MAIN_MASK), LoadSkinImage(skinDir, MAIN_NORMAL));
   MainWindowShape shape;
   shape.loaded = mask.loaded;
-  shape.maskWidth = mask.width;
-  shape.maskHeight = mask.height;
+  shape.width = mask.width;
+  shape.height = mask.height;
   shape.windowRegion = mask.region;
   shape.repaintRegion = MakeRepaintRegion(mask.region, childControlRects);
   return shape;

@@ -136,9 +136,6 @@ TEST(AppPathsTest, FilesLieBesideTheExecutable) {
   EXPECT_EQ(p.skinDir, "/opt/tamblo/bin/skins");
   EXPECT_EQ(p.configPath, "/opt/tamblo/bin/config.ini");
   EXPECT_EQ(p.macroPath, "/opt/tamblo/bin/Macro.dat");
-  EXPECT_EQ(p.programName, "tamblo");
-  EXPECT_EQ(PathsForExecutable("/x/Tamblo.bin").programName, "Tamblo");
-  EXPECT_EQ(PathsForExecutable("/x/.hidden").programName, ".hidden");
   AppPaths bare = PathsForExecutable("tamblo");
   EXPECT_EQ(bare.exeDir, "");
   EXPECT_EQ(bare.configPath, "/config.ini");

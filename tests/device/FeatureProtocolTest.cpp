@@ -114,6 +114,8 @@ TEST_F(ApplySettingsTest, BuiltInDefaultsSendTheEightReportsInOrder) {
   const auto settings = store_.snapshot().settings;
   EXPECT_EQ(settings.appliedDpiSet, settings.dpiSet);
   EXPECT_EQ(settings.dpiStep, (std::array<int32_t, BUTTON_COUNT>{0, 0, 0, 0, 0, 2}));  // 6 cycles DPI
+  EXPECT_EQ(store_.snapshot().appliedConfig, 1);
+  EXPECT_EQ(store_.snapshot().appliedDpiLevel, 0);
   // Saved: the current number, the applied snapshot and the configuration itself.
   const auto text = configText();
   EXPECT_NE(text.find("CurConfig=1"), std::string::npos);
@@ -215,6 +217,7 @@ TEST_F(ApplySettingsTest, DpiReportUsesTheAppliedCopiesAndKnownLevelsOnly) {
   protocol_.SendDpiReport(-1);
   protocol_.SendCloseReport();
   EXPECT_EQ(sent(), (Reports{Padded({0x07, 0x09, 0x02, 0xB2}), Padded({0x07, 0x20, 0x00, 0x00})}));
+  EXPECT_EQ(store_.snapshot().appliedDpiLevel, 2) << "the level the mouse holds";
 }
 
 }  // namespace

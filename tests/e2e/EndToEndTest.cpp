@@ -6,17 +6,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/QtTsanSuppressions.h"
 #include "e2e/XDesk.h"
+#include "ui/mainwindow/RegionIds.h"
 
 TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
@@ -28,7 +32,8 @@ using ::testing::Not;
 
 const QString BIN_DIR = QStringLiteral(TAMBLO_BIN_DIR);
 constexpr int STARTUP_TIMEOUT_MS = 30000;
-constexpr int QUIET_MS = 1500;  // how long a key that should not come is waited for
+constexpr int QUIET_MS = 1500;                 // how long a key that should not come is waited for
+const std::string TITLE = "Ostrel游戏鼠驱动";  // the main window's, and every message box's
 
 // Button 6 copies (Ctrl+C), so the mouse hands it back to the program.
 constexpr const char* CONFIG = R"([Init]
@@ -55,6 +60,62 @@ DPI_SET_EN4=1
 LED_STATUS=0
 DPI_SPEED=10
 )";
+
+// A second configuration unlike the first: other DPI steps and level, another LED mode.
+constexpr const char* CONFIG2 = R"(
+[Config2]
+K1=1
+K2=3
+K3=2
+K4=5
+K5=4
+K6=6
+DPI_LEVEL=2
+WHEEL_STATUS=1
+MACRO_MODE2=0
+DPI_SET1=3
+DPI_SET_EN1=1
+DPI_SET2=4
+DPI_SET_EN2=1
+DPI_SET3=0
+DPI_SET_EN3=1
+DPI_SET4=1
+DPI_SET_EN4=1
+LED_STATUS=2
+DPI_SPEED=9
+)";
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The lines of one section of an INI text, its header included, as they are.
+QByteArray Section(const QByteArray& text, const QByteArray& name) {
+  const qsizetype start = text.indexOf("[" + name + "]");
+  if (start < 0) return {};
+  const qsizetype end = text.indexOf("\n[", start);
+  return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+// Region `index` of a layout file's BUTTONPOS section: "name,x,y,width,height,label,".
+std::optional<QRect> LayoutRegionOf(const QString& layoutFile, int index) {
+  bool inside = false;
+  for (const QByteArray& raw : ReadAll(layoutFile).split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.startsWith('[')) inside = line == "[BUTTONPOS]";
+    if (!inside || !line.startsWith(QByteArray::number(index) + "=")) continue;
+    const QList<QByteArray> fields = line.mid(line.indexOf('=') + 1).split(',');
+    if (fields.size() < 5) return std::nullopt;
+    return QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
+  }
+  return std::nullopt;
+}
 
 bool CopyTree(const QString& from, const QString& to) {
   QDir source(from);
@@ -176,7 +237,14 @@ class EndToEndTest : public ::testing::Test {
     std::vector<std::string> reports;
     for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
     ASSERT_EQ(reports, START_REPORTS) << "start-up applies the configuration";
-    ASSERT_TRUE(WaitForWindow("Ostrel游戏鼠驱动").has_value());
+    ASSERT_TRUE(WaitForWindow(TITLE).has_value());
+  }
+  // A click in the middle of one of the main window's regions.
+  void ClickRegion(int index) {
+    const auto window = FindWindow(TITLE);
+    const auto region = LayoutRegionOf(install.path("skins/skin_main.ini"), index);
+    ASSERT_TRUE(window && region) << index;
+    Click(window->x + region->center().x(), window->y + region->center().y());
   }
 
   Installation install;
@@ -218,7 +286,7 @@ TEST_F(EndToEndTest, RunClickThenAHandedBackButtonTypesItsShortcutAndUnplugEndsT
 
 TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
   StartBoth();
-  auto window = FindWindow("Ostrel游戏鼠驱动");
+  auto window = FindWindow(TITLE);
   ASSERT_TRUE(window.has_value());
   ASSERT_TRUE(CloseWindow(window->id));
   EXPECT_EQ(sim->line(), "feature 07 20 00 00 00 00 00 00") << "the mouse is told the program ends";
@@ -229,8 +297,8 @@ TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
 TEST_F(EndToEndTest, AbsentMouseIsReportedThenTheProgramEnds) {
   QFile::remove(install.path("config.ini"));  // and the settings file is written all the same
   driver = std::make_unique<Driver>(install);
-  auto box = WaitForWindow("tamblo");
-  ASSERT_TRUE(box.has_value()) << "the message carries the program's name as caption";
+  auto box = WaitForWindow(TITLE);
+  ASSERT_TRUE(box.has_value()) << "the message carries the program's title as caption";
   EXPECT_TRUE(driver->process.state() != QProcess::NotRunning);
   ASSERT_TRUE(CloseWindow(box->id));
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -246,7 +314,7 @@ TEST_F(EndToEndTest, AbsentMouseLeavesThePointerSpeedNeutral) {
   config.write(QByteArray(CONFIG).replace("DPI_SPEED=10", "DPI_SPEED=7"));
   config.close();
   driver = std::make_unique<Driver>(install);
-  auto box = WaitForWindow("tamblo");
+  auto box = WaitForWindow(TITLE);
   ASSERT_TRUE(box.has_value());
   ASSERT_TRUE(CloseWindow(box->id));
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -261,6 +329,59 @@ TEST_F(EndToEndTest, SecondStartShowsTheFirstAndEnds) {
   EXPECT_THAT(sim->lines(500), Not(Contains("feature 07 10 01 01 00 00 00 00")))
       << "the second start sent nothing";
   EXPECT_NE(driver->process.state(), QProcess::NotRunning);
+}
+
+// 配置2 looked at, the changes discarded with ×, the window brought back, 应用: the mouse gets
+// configuration 1 again, which it had, and configuration 2 keeps every byte.
+TEST_F(EndToEndTest, ApplyAfterDiscardingAChosenConfigurationLeavesItUntouched) {
+  ASSERT_TRUE(WriteAll(install.path("config.ini"), QByteArray(CONFIG) + CONFIG2));
+  StartBoth();
+  const QByteArray config2 = Section(ReadAll(install.path("config.ini")), "Config2");
+  ASSERT_FALSE(config2.isEmpty());
+
+  ClickRegion(REGION_FIRST_CONFIG + 1);
+  ClickRegion(REGION_CLOSE);
+  {
+    Driver second(install);  // brings the window back
+    ASSERT_TRUE(second.process.waitForFinished(STARTUP_TIMEOUT_MS));
+  }
+  ASSERT_TRUE(WaitForWindow(TITLE).has_value());
+  ClickRegion(REGION_APPLY);
+  std::vector<std::string> reports;
+  for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
+  EXPECT_EQ(reports, START_REPORTS) << "configuration 1 at the DPI level the mouse had";
+
+  // Closing waits for the apply to finish its saving.
+  ASSERT_TRUE(CloseWindow(FindWindow(TITLE)->id));
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  const QByteArray after = ReadAll(install.path("config.ini"));
+  EXPECT_EQ(Section(after, "Config2"), config2);
+  EXPECT_TRUE(after.contains("CurConfig=1"));
+}
+
+// A layout file that is there but holds nothing usable stops the start like a missing one: a
+// message with the program's title (and the file's path), and the program ends when it is read.
+TEST_F(EndToEndTest, AnEmptyLayoutFileIsReportedAndTheProgramEnds) {
+  ASSERT_TRUE(WriteAll(install.path("skins/skin_color.ini"), QByteArray()));
+  driver = std::make_unique<Driver>(install);
+  auto box = WaitForWindow(TITLE);
+  ASSERT_TRUE(box.has_value());
+  ASSERT_TRUE(CloseWindow(box->id));
+  ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+  EXPECT_EQ(driver->process.exitCode(), 0);
+}
+
+// A mask of another size than the page picture does not resize the window.
+TEST_F(EndToEndTest, TheWindowKeepsItsPicturesSizeWhateverTheMasks) {
+  QImage mask(37, 23, QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  ASSERT_TRUE(mask.save(install.path("skins/main_mask.jpg"), "BMP"));  // decoded by its content
+  const QSize picture = QImage(install.path("skins/main_normal.jpg")).size();
+  ASSERT_FALSE(picture.isEmpty());
+  StartBoth();
+  const auto window = FindWindow(TITLE);
+  ASSERT_TRUE(window.has_value());
+  EXPECT_EQ(QSize(window->width, window->height), picture);
 }
 
 }  // namespace

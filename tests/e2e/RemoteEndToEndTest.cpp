@@ -52,7 +52,7 @@ TEST_F(RemoteEndToEndTest, WithoutARunningDriverCommandsSaySoAndBadValuesAreRefu
       {{"--config", "6"}, 2, "configurations are 1 to 5"},
       {{"--config=0"}, 2, "configurations are 1 to 5"},
       {{"--config", "two"}, 2, "not a number: two"},
-      {{"--config"}, 2, "needs a number"},
+      {{"--config"}, 2, "--config needs a value"},
       {{"--dpi-level", "5"}, 2, "DPI levels are 1 to 4"},
       {{"--dpi-level", "-1"}, 2, "not a number"},
       {{"--next-config", "--status"}, 2, "one command at a time"},

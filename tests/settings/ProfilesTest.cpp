@@ -100,13 +100,39 @@ TEST_F(ProfilesTest, RestoreDropsWindowChangesButKeepsTheDpiLevelFromTheMouse) {
     auto locked = store.lock();
     locked->settings.keyFunction = {2, 2, 2, 2, 2, 1};  // edited in the window, not applied
     locked->settings.dpiLevel = 3;                      // switched by a mouse button
+    locked->appliedDpiLevel = 3;
   }
   host.calls.clear();
   RestoreAppliedConfig(context);
   MouseSettings expected = Sample(1);
   expected.dpiLevel = 3;
   EXPECT_EQ(record(), expected);
+  EXPECT_EQ(IniFile::read(configPath, "Config6", "DPI_LEVEL", 5), "3");
   EXPECT_TRUE(host.calls.empty());  // the caller repaints
+}
+
+// Choosing another configuration is a window change too: discarding goes back to the one the
+// mouse holds, so a later apply cannot write its values into the one looked at.
+TEST_F(ProfilesTest, RestoreAfterChoosingAnotherConfigurationGoesBackToTheAppliedOne) {
+  {
+    auto locked = store.lock();
+    locked->curConfig = 1;
+    locked->settings = Sample(1);  // DPI level 1
+    locked->settings.keyFunction[1] = 31;
+  }
+  host.applySettings();
+  const std::string before = ReadBytes(configPath);
+  store.lock()->settings.dpiLevel = 3;  // chosen in the window, never sent
+  SelectConfig(context, 2);
+
+  RestoreAppliedConfig(context);
+  EXPECT_EQ(curConfig(), 1);
+  EXPECT_EQ(record().keyFunction[1], 31);
+  EXPECT_EQ(record().dpiLevel, 1);
+  EXPECT_EQ(IniFile::read(configPath, "Config6", "DPI_LEVEL", 5), "1");
+
+  host.applySettings();
+  EXPECT_EQ(ReadBytes(configPath), before) << "Config2 untouched, the others saved as they were";
 }
 
 TEST_F(ProfilesTest, ExportThenImportGivesBackEveryStoredField) {

@@ -1,6 +1,7 @@
 #pragma once
-// A ProfileHost that records what the operations ask for. Its applySettings does to the file what
-// the real one does (current number, applied snapshot, current section), without a mouse.
+// A ProfileHost that records what the operations ask for. Its applySettings does to the file and
+// the record what the real one does (current number, applied snapshot, current section, what the
+// mouse holds), without a mouse.
 
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ class RecordingProfileHost : public ProfileHost {
 
   void applySettings() override {
     calls.push_back("apply");
+    {
+      auto state = store_.lock();
+      state->appliedConfig = state->curConfig;
+      state->appliedDpiLevel = state->settings.dpiLevel;
+    }
     WriteCurConfig(store_, configPath_);
     SaveConfig(store_, configPath_, APPLIED_CONFIG);
     SaveConfig(store_, configPath_, store_.snapshot().curConfig);

@@ -130,7 +130,7 @@ TEST(WindowShapeTest, MissingOrBrokenMaskGivesNoShapeAndNoSize) {
   }
   const MainWindowShape main = ShapeMainWindow(dir.path(), {});
   EXPECT_FALSE(main.loaded);
-  EXPECT_EQ(main.maskWidth, 0);
+  EXPECT_EQ(main.width, 0);
   EXPECT_TRUE(main.windowRegion.isEmpty());
 }
 
@@ -150,6 +150,28 @@ TEST(WindowShapeTest, MasksLoadUnscaledInTheirOwnFormat) {
     EXPECT_EQ(shape.height, 23);
     EXPECT_EQ(shape.region, QRegion(6, 4, 24, 15)) << name;
   }
+}
+
+// The window keeps its picture's size: a mask too small or too large cuts only within it.
+TEST(WindowShapeTest, TheMaskAppliesWithinThePicturesSize) {
+  QImage small = Filled(37, 23, qRgb(0, 0, 0));
+  small.setPixel(0, 0, qRgb(255, 255, 255));
+  QImage large = Filled(3000, 2000, qRgb(255, 255, 255));
+  for (int y = 0; y < 50; ++y)
+    for (int x = 10; x < 90; ++x) large.setPixel(x, y, qRgb(0, 0, 0));
+  const QImage picture = Filled(100, 80, qRgb(9, 9, 9));
+
+  const WindowShape fittedSmall = FitShapeToPicture(ShapeFromImage(small), picture);
+  EXPECT_EQ(QSize(fittedSmall.width, fittedSmall.height), QSize(100, 80));
+  ExpectSamePixels(fittedSmall.region, QRegion(0, 0, 100, 80) - QRegion(0, 0, 1, 1));
+
+  const WindowShape fittedLarge = FitShapeToPicture(ShapeFromImage(large), picture);
+  EXPECT_EQ(QSize(fittedLarge.width, fittedLarge.height), QSize(100, 80));
+  ExpectSamePixels(fittedLarge.region, QRegion(10, 0, 80, 50));
+
+  // Without a picture the mask keeps its own size; without a mask there is still no shape.
+  EXPECT_EQ(FitShapeToPicture(ShapeFromImage(small), QImage()).width, 37);
+  EXPECT_FALSE(FitShapeToPicture(ShapeFromImage(QImage()), picture).loaded);
 }
 
 TEST(WindowShapeTest, RepaintRegionCutsHolesInsideTheShapeAndAddsWhatLiesOutside) {

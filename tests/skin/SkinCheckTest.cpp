@@ -87,9 +87,9 @@ TEST_F(SkinCheckTest, EveryFileIsThereAndDecodes) {
 }
 
 TEST_F(SkinCheckTest, TheWindowIsShapedNotRectangular) {
-  EXPECT_GE(main.maskWidth, 640);
-  EXPECT_GE(main.maskHeight, 480);
-  const QRect full(0, 0, main.maskWidth, main.maskHeight);
+  EXPECT_GE(main.width, 640);
+  EXPECT_GE(main.height, 480);
+  const QRect full(0, 0, main.width, main.height);
   EXPECT_NE(main.windowRegion, QRegion(full));
   for (QPoint corner : {full.topLeft(), full.topRight(), full.bottomLeft(), full.bottomRight()})
     EXPECT_FALSE(main.windowRegion.contains(corner)) << corner.x() << "," << corner.y();
@@ -142,7 +142,7 @@ TEST_F(SkinCheckTest, ClickableRegionsOfEachPageStayApart) {
 }
 
 TEST_F(SkinCheckTest, PicturesHaveTheirWindowsSize) {
-  const QSize page(main.maskWidth, main.maskHeight);
+  const QSize page(main.width, main.height);
   for (std::string_view name :
        {MAIN_NORMAL, MAIN_OVER, MAIN_DOWN, ADVANCED_NORMAL, ADVANCED_OVER, ADVANCED_DOWN, COLOR_NORMAL_PINK,
         COLOR_OVER_RED, COLOR_DOWN_PURPLE, COLOR_OVER_BLUE, COLOR_NORMAL_GRAY})

@@ -96,7 +96,7 @@ class ReadSkinRecordTest : public testing::Test {
 
 TEST_F(ReadSkinRecordTest, MissingFileReportsOnceClosesAndReadsNothing) {
   EXPECT_FALSE(ReadSkinRecord(dir.file("none.ini"), "BUTTONPOS", 0, ui).has_value());
-  EXPECT_EQ(ui.messages, std::vector<std::string>{"找不到配置文件"});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"找不到配置文件\n" + dir.file("none.ini")});
   EXPECT_EQ(ui.closeCount, 1);
 }
 
@@ -193,11 +193,39 @@ TEST_F(SkinLayoutLoaderTest, MissingFileIsReportedOnceAndStopsTheLaterSteps) {
   EXPECT_FALSE(loader.setChildControlRects());
   EXPECT_FALSE(loader.readWarningRegions());
   EXPECT_TRUE(loader.closing());
-  EXPECT_EQ(ui.messages, std::vector<std::string>{"找不到配置文件"});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"找不到配置文件\n" + dir.file("skin_color.ini")});
   EXPECT_EQ(ui.closeCount, 1);
   EXPECT_EQ(layout.mainRegions[0].label, "保存");
   EXPECT_EQ(layout.advancedRegions[19].label, "");
   EXPECT_EQ(layout.warningRegions[2].label, "");
+}
+
+// Present but useless: as if missing, since the window would lack its controls.
+TEST_F(SkinLayoutLoaderTest, ALayoutFileWithoutAUsableRecordCountsAsMissing) {
+  const struct {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"empty", "skin_main.ini", ""},
+      {"garbage", "skin_color.ini", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12)},
+      {"other keys", "skin_advance.ini", "[BUTTONPOS]\nname=1,2,3,4,5,\n20=beyond,1,2,3,4,\n[EDIT]\n3=\n"},
+      {"other sections", "LBWarning.ini", "[Init]\n0=a,1,2,3,4,b,\n"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    WriteBytes(dir.file(c.file), c.bytes);
+    RecordingUi fresh;
+    SkinLayout freshLayout;
+    EXPECT_FALSE(LoadSkinLayout(dir.path(), freshLayout, fresh)) << c.what;
+    EXPECT_EQ(fresh.messages, std::vector<std::string>{"找不到配置文件\n" + dir.file(c.file)}) << c.what;
+    EXPECT_EQ(fresh.closeCount, 1) << c.what;
+  }
+  // One record is enough: the others read as empty regions.
+  SetUp();
+  WriteBytes(dir.file("skin_advance.ini"), "[MACRODISPLAY]\n2=steps,50,60,70,80,\n");
+  EXPECT_TRUE(LoadSkinLayout(dir.path(), layout, ui));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -139,6 +139,9 @@ TEST_F(PaintPlanTest, FrameStateRules) {
 }
 
 TEST_F(PaintPlanTest, SlotTextsShowFunctionAndMacroNames) {
+  for (int slot = REGION_FIRST_SLOT; slot <= REGION_LAST_SLOT; ++slot)
+    layout.mainRegions[static_cast<size_t>(slot)].width = 176;
+  in.tables = layout.tables();
   in.macroNames[0] = "宏一";
   in.macroNames[11] = "last";
   in.settings.keyFunction = {41, 0, 52, 6, 53, -4};
@@ -156,6 +159,43 @@ TEST_F(PaintPlanTest, SlotTextsShowFunctionAndMacroNames) {
     EXPECT_EQ(it->y, r.y + (r.height - TEXT_HEIGHT) / 2);
     EXPECT_EQ(it->color, b == 3 ? TEXT_RED : TEXT_WHITE);
   }
+}
+
+// A long macro name stops short of the slot's arrow (the last 22 pixels), in whole characters.
+TEST_F(PaintPlanTest, LongSlotTextsAreElidedBeforeTheArrow) {
+  for (int slot = REGION_FIRST_SLOT; slot <= REGION_LAST_SLOT; ++slot)
+    layout.mainRegions[static_cast<size_t>(slot)].width = 120;  // 93 pixels for text: 13 glyphs
+  in.tables = layout.tables();
+  auto repeat = [](const std::string& unit, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += unit;
+    return s;
+  };
+  const struct {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {repeat("宏", 19), repeat("宏", 12) + "…"},
+      {repeat("m", 14), repeat("m", 12) + "…"},
+      {repeat("宏", 13), repeat("宏", 13)},  // fits exactly
+      {"宏一", "宏一"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) in.macroNames[i] = cases[i].name;
+  in.settings.keyFunction = {41, 42, 43, 44, 1, 2};
+  const auto texts = Texts(Plan());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const LayoutRegion& r = layout.mainRegions[REGION_FIRST_SLOT + i];
+    auto it = std::find_if(texts.begin(), texts.end(), [&](const TextOp& t) { return t.x == r.x + 5; });
+    ASSERT_NE(it, texts.end()) << i;
+    EXPECT_EQ(it->text, cases[i].shown) << i;
+    EXPECT_LE(it->x + Measure(it->text).width, r.x + r.width - 22) << i;
+  }
+}
+
+TEST(ElideToWidthTest, NothingFitsGivesAnEmptyText) {
+  EXPECT_EQ(ElideToWidth("宏一", 6, Measure), "");
+  EXPECT_EQ(ElideToWidth("宏一", 7, Measure), "…");
+  EXPECT_EQ(ElideToWidth("", 0, Measure), "");
 }
 
 TEST_F(PaintPlanTest, TextCountsPerPage) {

@@ -31,7 +31,7 @@ inline constexpr const char* MAIN_WINDOW_TITLE = "Ostrel游戏鼠驱动";
 struct MainWindowSkin {
   std::string skinDir;  // no trailing separator
   PageTables tables;
-  QSize size;             // maskWidth x maskHeight: the area each paint covers
+  QSize size;             // the page picture's size: the area each paint covers
   QRegion windowRegion;   // empty: no shape (the mask could not be read)
   QRegion repaintRegion;  // the shape less the macro editor's name field and lists
 };

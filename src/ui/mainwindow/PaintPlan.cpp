@@ -11,6 +11,13 @@ constexpr int PREVIEW_COLOR_NORMAL = 1;
 constexpr int PREVIEW_COLOR_OVER = 2;
 constexpr int PREVIEW_COLOR_DOWN = 3;
 constexpr int SLOT_TEXT_INDENT = 5;
+// The slot picture's drop-down arrow at the slot's right end, and a gap before it: no text there.
+constexpr int SLOT_ARROW_SPACE = 22;
+constexpr std::string_view ELLIPSIS = "…";
+
+bool IsUtf8Continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 CopyRect RectOf(const LayoutRegion& r) {
   return {r.x, r.y, r.width, r.height};
@@ -89,6 +96,7 @@ class Planner {
         const LayoutRegion& r = RegionAt(main(), d);
         std::string text = SlotText(in_.settings.keyFunction[d - REGION_FIRST_SLOT], in_.tables.functionNames,
                                     in_.macroNames);
+        text = ElideToWidth(std::move(text), r.width - SLOT_TEXT_INDENT - SLOT_ARROW_SPACE, measure_);
         TextSize size = measure_(text);
         Text(std::move(text), r.x + SLOT_TEXT_INDENT, r.y + (r.height - size.height) / 2,
              d == ui.hoverMain ? TEXT_RED : TEXT_WHITE);
@@ -218,6 +226,19 @@ std::string SlotText(int32_t functionCode, std::span<const std::string> function
   }
   if (functionCode < 0 || static_cast<size_t>(functionCode) >= functionNames.size()) return {};
   return functionNames[static_cast<size_t>(functionCode)];
+}
+
+std::string ElideToWidth(std::string text, int width, const TextMeasurer& measure) {
+  if (measure(text).width <= width) return text;
+  // Whole characters come off the end until the rest and the ellipsis fit.
+  while (!text.empty()) {
+    std::size_t end = text.size() - 1;
+    while (end > 0 && IsUtf8Continuation(text[end])) --end;
+    text.erase(end);
+    std::string candidate = text + std::string(ELLIPSIS);
+    if (measure(candidate).width <= width) return candidate;
+  }
+  return {};
 }
 
 PaintPlan PlanPaint(const PaintInputs& in, const TextMeasurer& measure) {

@@ -86,6 +86,9 @@ struct PaintPlan {
 };
 
 PageImages ImagesForPage(int page);
+// text itself when it fits in width, else as many of its first characters as fit followed by "…";
+// empty when not even that fits.
+std::string ElideToWidth(std::string text, int width, const TextMeasurer& measure);
 PaintPlan PlanPaint(const PaintInputs& in, const TextMeasurer& measure);
 
 // The label of the run-prompt region.

@@ -38,7 +38,8 @@ WarningDlg::WarningDlg(const PopupMenuServices& services, PopupMenuState& state,
 }
 
 void WarningDlg::OnInitDialog(QPoint anchor) {
-  const WindowShape shape = RegionFromMask(services_.skinDir, WARNING_MASK);
+  const WindowShape shape = FitShapeToPicture(RegionFromMask(services_.skinDir, WARNING_MASK),
+                                              LoadSkinImage(services_.skinDir, WARNING_NORMAL));
   QSize size(shape.width, shape.height);
   // A mask that is missing, or leaves nothing of the window, would hide a modal question the
   // user could not answer: the dialog then shows unshaped.
