@@ -88,12 +88,11 @@ bool AppFocus::hasUnappliedEdits() {
   // Without one (the file could not be written) there is nothing to compare: never wait forever.
   const auto file = IniFile::load(app_.paths.configPath);
   if (!file || !file->hasSection(ConfigSectionName(APPLIED_CONFIG, false))) return false;
+  const int32_t appliedConfig = ParseLeadingInt(file->value("Init", "CurConfig").value_or(""));
   SettingsStore applied;
-  ReadCurConfig(applied, app_.paths.configPath);
   LoadConfig(applied, app_.paths.configPath, APPLIED_CONFIG, false);
-  const SettingsState then = applied.snapshot();
   const SettingsState now = app_.settings.snapshot();
-  return now.curConfig != then.curConfig || !SameEdits(now.settings, then.settings);
+  return now.curConfig != appliedConfig || !SameEdits(now.settings, applied.snapshot().settings);
 }
 
 int AppFocus::currentConfig() {
