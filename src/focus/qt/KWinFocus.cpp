@@ -13,6 +13,8 @@ namespace {
 constexpr const char* SCRIPTING_PATH = "/Scripting";
 constexpr const char* SCRIPTING_INTERFACE = "org.kde.kwin.Scripting";
 constexpr const char* SCRIPT_NAME = "tamblo-active-window";
+// The program's start waits for these answers: a KWin that does not answer costs two seconds each.
+constexpr int KWIN_TIMEOUT_MS = 2000;
 
 // Plasma 6 names the signal windowActivated, Plasma 5 clientActivated.
 QString ScriptText(const QString& ourName) {
@@ -52,14 +54,15 @@ bool KWinFocus::start(FocusListener& listener) {
   QDBusMessage unload =
       QDBusMessage::createMethodCall(KWIN_SERVICE, SCRIPTING_PATH, SCRIPTING_INTERFACE, "unloadScript");
   unload << QString(SCRIPT_NAME);
-  bus_.call(unload);
+  bus_.call(unload, QDBus::Block, KWIN_TIMEOUT_MS);
   QDBusMessage load =
       QDBusMessage::createMethodCall(KWIN_SERVICE, SCRIPTING_PATH, SCRIPTING_INTERFACE, "loadScript");
   load << script_->fileName() << QString(SCRIPT_NAME);
-  const QDBusReply<int> id = bus_.call(load);
+  const QDBusReply<int> id = bus_.call(load, QDBus::Block, KWIN_TIMEOUT_MS);
   if (!id.isValid() || id.value() < 0) return false;
   const QDBusMessage run =
-      bus_.call(QDBusMessage::createMethodCall(KWIN_SERVICE, SCRIPTING_PATH, SCRIPTING_INTERFACE, "start"));
+      bus_.call(QDBusMessage::createMethodCall(KWIN_SERVICE, SCRIPTING_PATH, SCRIPTING_INTERFACE, "start"),
+                QDBus::Block, KWIN_TIMEOUT_MS);
   return run.type() == QDBusMessage::ReplyMessage;
 }
 
