@@ -12,6 +12,8 @@ RUN_PACKAGES=(
   cmake ninja-build g++ make pkg-config
   # the build always compiles the test and benchmark programs
   libgtest-dev libgmock-dev libbenchmark-dev
+  # a tray for the whole-process benchmark (the window hidden in it)
+  trayer
   # Qt 6 (Core, Gui, Widgets, Network, DBus, Test, JPEG, offscreen and xcb platforms)
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   # Qt's own translations: file dialogs and message-box buttons in the desktop's language

@@ -1,17 +1,24 @@
-// A 1000-step macro with 5 ms delays played by the executor on the real clock: how far each step's
-// interval strays from 5 ms, and how far the last event lands from where 999 × 5 ms puts it.
-// Absolute deadlines (the executor's sleeper) against relative sleeps after each event.
+// A 1000-step macro with 5 ms delays played by the executor on the real clock while two busy
+// threads load the machine: how far each step's interval strays from 5 ms, and how far the last
+// event lands from where 999 × 5 ms puts it. Three arms, interleaved round by round: relative
+// sleeps after each event (the original way), the executor's absolute deadlines, and the same
+// with the realtime request the program makes for its executor thread.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/ActionExecutor.h"
 #include "BenchDoubles.h"
+#include "engine/ActionExecutor.h"
+#include "platform/sched/KernelScheduling.h"
+#include "platform/sched/RealtimeRequest.h"
 
 namespace tamblo {
 namespace {
@@ -23,6 +30,8 @@ using bench::Percentile;
 using Clock = std::chrono::steady_clock;
 constexpr int STEPS = 1000;
 constexpr int DELAY_MS = 5;
+constexpr int ROUNDS = 2;
+constexpr int BUSY_THREADS = 2;
 
 class StampingSynth : public InputSynth {
  public:
@@ -33,8 +42,7 @@ class StampingSynth : public InputSynth {
 };
 
 // Waits each step's own delay from whenever it is called, as Sleep(delay) does: of the deadline
-// the executor asks for, only its distance from the previous one is used. (The executor reads the
-// clock once, when the macro starts.)
+// the executor asks for, only its distance from the previous one is used.
 class RelativeSleeper : public Sleeper {
  public:
   SteadyClock::time_point now() override { return previous_ = SteadyClock::now(); }
@@ -48,51 +56,101 @@ class RelativeSleeper : public Sleeper {
   SteadyClock::time_point previous_{};
 };
 
-
-void MacroTiming(benchmark::State& state) {
-  const bool relative = state.range(0) == 1;
-  MacroStore macros;
-  {
-    auto table = macros.lock();
-    table->macroCount = 1;
-    MacroRecord& macro = table->macros[0];
-    macro.repeatMode = 1;
-    // 250 steps of 'A' down/up (the record holds at most 255), four repetitions: 1000 steps.
-    for (int k = 0; k < 250; ++k) {
-      macro.events[k] = {'A', static_cast<uint8_t>(k % 2 == 0 ? ACTION_PRESS : ACTION_RELEASE)};
-      macro.delays[k] = DELAY_MS;
+// Threads that keep a core each busy at ordinary priority.
+class BusyThreads {
+ public:
+  BusyThreads() {
+    for (int i = 0; i < BUSY_THREADS; ++i) {
+      threads_.emplace_back([this] {
+        volatile unsigned long spin = 0;
+        while (!stop_.load(std::memory_order_relaxed)) spin = spin + 1;
+      });
     }
-    macro.stepCount = 250;
-    macro.repeatCount = STEPS / 250;
   }
-  for (auto _ : state) {
-    StampingSynth synth;
+  ~BusyThreads() {
+    stop_ = true;
+    for (auto& t : threads_) t.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+enum Arm { RELATIVE, ABSOLUTE, REALTIME, ARM_COUNT };
+constexpr std::array<const char*, ARM_COUNT> ARM_NAMES = {"relative", "absolute", "realtime"};
+
+struct Timing {
+  std::vector<double> stepErrorsUs;
+  std::vector<double> driftsMs;
+  bool realtimeGranted = false;
+};
+
+void FillMacro(MacroStore& macros) {
+  auto table = macros.lock();
+  table->macroCount = 1;
+  MacroRecord& macro = table->macros[0];
+  macro.repeatMode = 1;
+  // 250 steps of 'A' down/up (the record holds at most 255), four repetitions: 1000 steps.
+  for (int k = 0; k < 250; ++k) {
+    macro.events[k] = {'A', static_cast<uint8_t>(k % 2 == 0 ? ACTION_PRESS : ACTION_RELEASE)};
+    macro.delays[k] = DELAY_MS;
+  }
+  macro.stepCount = 250;
+  macro.repeatCount = STEPS / 250;
+}
+
+// Plays the macro once on a thread of its own, as the executor thread would.
+void PlayOnce(Arm arm, MacroStore& macros, Timing& timing) {
+  StampingSynth synth;
+  std::thread player([&] {
+    if (arm == REALTIME) {
+      MinimiseTimerSlack();
+      timing.realtimeGranted = MakeCurrentThreadRealtime(REALTIME_PRIORITY);
+    }
     NoSession session;
     NoHost host;
     SettingsStore settings;
     HandOff handOff;
     MonotonicSleeper absolute;
-    RelativeSleeper relativeSleeper;
-    Sleeper& sleeper = relative ? static_cast<Sleeper&>(relativeSleeper) : absolute;
+    RelativeSleeper relative;
+    Sleeper& sleeper = arm == RELATIVE ? static_cast<Sleeper&>(relative) : absolute;
     ActionExecutor executor({synth, session, host, settings, macros, handOff, sleeper});
     executor.playMacro(0);
-
-    std::vector<double> stepErrorsUs;
-    const auto& t = synth.stamps;
-    for (size_t k = 1; k < t.size(); ++k) {
-      double interval = std::chrono::duration<double, std::micro>(t[k] - t[k - 1]).count();
-      stepErrorsUs.push_back(std::abs(interval - DELAY_MS * 1000.0));
-    }
-    double drift = std::chrono::duration<double, std::milli>(t.back() - t.front()).count() -
-                   static_cast<double>((t.size() - 1) * DELAY_MS);
-    state.counters["steps"] = static_cast<double>(t.size());
-    state.counters["step_err_median_us"] = Percentile(stepErrorsUs, 0.5);
-    state.counters["step_err_p99_us"] = Percentile(stepErrorsUs, 0.99);
-    state.counters["drift_ms"] = drift;
+  });
+  player.join();
+  const auto& t = synth.stamps;
+  for (size_t k = 1; k < t.size(); ++k) {
+    double interval = std::chrono::duration<double, std::micro>(t[k] - t[k - 1]).count();
+    timing.stepErrorsUs.push_back(std::abs(interval - DELAY_MS * 1000.0));
   }
-  state.SetLabel(relative ? "relative sleeps" : "absolute deadlines");
+  timing.driftsMs.push_back(std::chrono::duration<double, std::milli>(t.back() - t.front()).count() -
+                            static_cast<double>((t.size() - 1) * DELAY_MS));
 }
-BENCHMARK(MacroTiming)->ArgName("relative")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void MacroTimingUnderLoad(benchmark::State& state) {
+  MacroStore macros;
+  FillMacro(macros);
+  std::array<Timing, ARM_COUNT> timings;
+  for (auto _ : state) {
+    BusyThreads load;
+    for (int round = 0; round < ROUNDS; ++round) {
+      for (int arm = 0; arm < ARM_COUNT; ++arm) PlayOnce(static_cast<Arm>(arm), macros, timings[arm]);
+    }
+  }
+  for (int arm = 0; arm < ARM_COUNT; ++arm) {
+    const std::string name = ARM_NAMES[arm];
+    const Timing& t = timings[arm];
+    state.counters[name + "_med_us"] = Percentile(t.stepErrorsUs, 0.5);
+    state.counters[name + "_p99_us"] = Percentile(t.stepErrorsUs, 0.99);
+    double worstDrift = 0;
+    for (double d : t.driftsMs) worstDrift = std::max(worstDrift, std::abs(d));
+    state.counters[name + "_drift_ms"] = worstDrift;
+  }
+  state.SetLabel(timings[REALTIME].realtimeGranted ? "2 busy threads; realtime granted"
+                                                   : "2 busy threads; realtime REFUSED");
+}
+BENCHMARK(MacroTimingUnderLoad)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tamblo

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -23,6 +24,8 @@
 #include "device/InputReader.h"
 #include "engine/ExecutorThread.h"
 #include "platform/hid/SimAccess.h"
+#include "platform/sched/KernelScheduling.h"
+#include "platform/sched/RealtimeRequest.h"
 
 namespace tamblo {
 namespace {
@@ -79,6 +82,8 @@ class PollingExecutor {
 
  private:
   void run() {
+    MinimiseTimerSlack();
+    MakeCurrentThreadRealtime(REALTIME_PRIORITY);
     while (!stopping_) {
       if (handOff_.pendingAction.load(std::memory_order_acquire) != 0) {
         executor_.perform(handOff_.pendingCode.load());
@@ -154,6 +159,14 @@ class MouseThread {
   std::thread thread_;
 };
 
+// The program's realtime request without its RealtimeKit fallback (the benchmark runs as root).
+struct KernelRealtime : RealtimeRequest {
+  RealtimeGrant forCurrentThread() override {
+    MinimiseTimerSlack();
+    return MakeCurrentThreadRealtime(REALTIME_PRIORITY) ? RealtimeGrant::Kernel : RealtimeGrant::None;
+  }
+};
+
 // Mouse, reader and executor, wired as the program wires them.
 struct Rig {
   explicit Rig(bool polling) {
@@ -165,11 +178,13 @@ struct Rig {
     if (!link->OpenMouse()) std::abort();
     settings.lock()->settings.keyFunction[0] = 26;  // volume mute: key down and up at once
     reader = std::make_unique<InputReader>(*link, settings, handOff, run, ui);
+    reader->setRealtime(&realtime);
     reader->start();
     if (polling) {
       pollingExecutor = std::make_unique<PollingExecutor>(services);
     } else {
       waitingExecutor = std::make_unique<ExecutorThread>(services);
+      waitingExecutor->setRealtime(&realtime);
       waitingExecutor->start();
     }
   }
@@ -193,6 +208,7 @@ struct Rig {
   }
 
   std::string dir;
+  KernelRealtime realtime;
   NoUi ui;
   TimingSynth synth;
   NoSession session;
@@ -211,32 +227,36 @@ struct Rig {
   std::unique_ptr<PollingExecutor> pollingExecutor;
 };
 
+// Both executors, interleaved in blocks so that a change of the machine's load reaches both arms.
+// Reader and executor threads ask for realtime as the program's do (the polling executor too, as
+// the original runs it at the highest priority it has).
 void PressToFirstEvent(benchmark::State& state) {
-  Rig rig(state.range(0) == 1);
-  std::vector<double> micros;
+  constexpr int BLOCKS = 8;
+  constexpr int PRESSES_PER_BLOCK = 50;
+  std::array<std::vector<double>, 2> micros;  // [polling]
   // Presses come at any moment of a polling period, not just after the last action ended.
   std::mt19937 random(4);
   std::uniform_int_distribution<int> pauseUs(0, 3000);
   for (auto _ : state) {
-    state.PauseTiming();
-    std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(random)));
-    state.ResumeTiming();
-    int64_t ns = rig.pressOnce();
-    micros.push_back(static_cast<double>(ns) / 1000.0);
-    state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    for (int block = 0; block < BLOCKS; ++block) {
+      const int polling = block % 2;
+      Rig rig(polling == 1);
+      for (int i = 0; i < PRESSES_PER_BLOCK; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(random)));
+        micros[polling].push_back(static_cast<double>(rig.pressOnce()) / 1000.0);
+      }
+    }
   }
-  state.counters["median_us"] = Percentile(micros, 0.5);
-  state.counters["p99_us"] = Percentile(micros, 0.99);
-  state.counters["max_us"] = Percentile(micros, 1.0);
-  state.SetLabel(state.range(0) == 1 ? "2 ms polling executor" : "waiting executor");
+  const char* names[] = {"waiting", "polling"};
+  for (int arm = 0; arm < 2; ++arm) {
+    state.counters[std::string(names[arm]) + "_med_us"] = Percentile(micros[arm], 0.5);
+    state.counters[std::string(names[arm]) + "_p99_us"] = Percentile(micros[arm], 0.99);
+  }
+  state.counters["med_ratio"] = Percentile(micros[0], 0.5) / Percentile(micros[1], 0.5);
+  state.counters["p99_ratio"] = Percentile(micros[0], 0.99) / Percentile(micros[1], 0.99);
+  state.SetLabel("waiting executor / 2 ms polling executor");
 }
-BENCHMARK(PressToFirstEvent)
-    ->ArgName("polling")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(400)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PressToFirstEvent)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The whole process's CPU time over one idle second with mouse, reader and executor running.
 void IdleCpu(benchmark::State& state) {

@@ -36,7 +36,7 @@ class Folder {
 void WriteTypicalConfig(SettingsStore& store, const std::string& path) {
   store.lock()->settings = DefaultSettings(1);
   store.lock()->curConfig = 1;
-  WriteCurConfig(store, path);
+  IniFile::write(path, "Init", "CurConfig", "1");
   for (int n = 1; n <= APPLIED_CONFIG; ++n) SaveConfig(store, path, n);
   for (int n = 2; n <= CONFIG_COUNT; ++n) {
     IniFile::write(path, ConfigSectionName(n, true), "K1", "1");

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app/CTambloApp.h"
-#include "platform/ini/IniFile.h"
+#include "platform/ini/LeadingInt.h"
 #include "settings/ConfigFile.h"
 #include "ui/apprules/AppRulesDialog.h"
 
@@ -86,10 +86,12 @@ bool AppFocus::setRules(AppRules rules) {
 bool AppFocus::hasUnappliedEdits() {
   // What the mouse last received is the snapshot the last apply saved (Config6, Init/CurConfig).
   // Without one (the file could not be written) there is nothing to compare: never wait forever.
-  const auto file = IniFile::load(app_.paths.configPath);
+  // Read through the program's file layer, which already holds saves not yet written.
+  const auto file = app_.settings.files().load(app_.paths.configPath);
   if (!file || !file->hasSection(ConfigSectionName(APPLIED_CONFIG, false))) return false;
   const int32_t appliedConfig = ParseLeadingInt(file->value("Init", "CurConfig").value_or(""));
   SettingsStore applied;
+  applied.useFiles(app_.settings.files());
   LoadConfig(applied, app_.paths.configPath, APPLIED_CONFIG, false);
   const SettingsState now = app_.settings.snapshot();
   return now.curConfig != appliedConfig || !SameEdits(now.settings, applied.snapshot().settings);

@@ -1,13 +1,28 @@
 #include "app/AppProfiles.h"
 
 #include <QFileDialog>
+#include <vector>
 
 #include "settings/ConfigFile.h"
+#include "settings/ResetBackup.h"
 
 namespace tamblo {
 
-AppProfiles::AppProfiles(SettingsStore& store, std::string exeDir, std::string configPath)
-    : store_(store), context_{store, *this, std::move(exeDir), std::move(configPath)} {}
+AppProfiles::AppProfiles(SettingsStore& store, std::string exeDir, std::string configPath,
+                         std::string macroPath)
+    : store_(store),
+      macroPath_(std::move(macroPath)),
+      context_{store, *this, std::move(exeDir), std::move(configPath)} {}
+
+void AppProfiles::resetAllConfigs() {
+  // The program's files all go through the store's file layer, Macro.dat too.
+  std::vector<std::string> kept;
+  for (const std::string& path : {context_.configPath, macroPath_}) {
+    if (store_.files().keepBackup(path)) kept.push_back(path + BACKUP_SUFFIX);
+  }
+  ResetAllConfigs(context_);
+  if (!kept.empty() && wiring_.message) wiring_.message(ResetBackupText(kept));
+}
 
 void AppProfiles::saveConfig() {
   const int current = store_.snapshot().curConfig;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "settings/Profiles.h"
 #include "ui/mainwindow/MainWindowSeams.h"
@@ -20,9 +21,10 @@ class AppProfiles : public ProfileActions, public ProfileHost {
     std::function<void()> repaint;        // any thread
     std::function<void()> resetMacros;    // default macros loaded and saved, list refreshed
     std::function<QWidget*()> dialogOwner;
+    std::function<void(std::string_view)> message;  // a message box, window thread
   };
 
-  AppProfiles(SettingsStore& store, std::string exeDir, std::string configPath);
+  AppProfiles(SettingsStore& store, std::string exeDir, std::string configPath, std::string macroPath);
   void wire(Wiring wiring) { wiring_ = std::move(wiring); }
   ProfileContext& context() { return context_; }
 
@@ -32,7 +34,8 @@ class AppProfiles : public ProfileActions, public ProfileHost {
   void exportConfig() override { ExportConfig(context_); }
   void selectConfig(int n) override { SelectConfig(context_, n); }
   void restoreAppliedConfig() override { RestoreAppliedConfig(context_); }
-  void resetAllConfigs() override { ResetAllConfigs(context_); }
+  // The factory reset, after keeping config.ini and Macro.dat as .bak files beside them.
+  void resetAllConfigs() override;
 
   // Both
   void applySettings() override;
@@ -44,6 +47,7 @@ class AppProfiles : public ProfileActions, public ProfileHost {
 
  private:
   SettingsStore& store_;
+  std::string macroPath_;
   ProfileContext context_;
   Wiring wiring_;
 };

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/CloseProcedure.h"
+#include "app/FirstFrameReport.h"
 #include "macro/MacroFile.h"
 #include "settings/ConfigFile.h"
 #include "skin/SkinFiles.h"
@@ -34,15 +35,20 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
     : QObject(parent),
       paths(std::move(appPaths)),
       ui_(QString::fromUtf8(MAIN_WINDOW_TITLE)),  // message boxes carry the program's title
+      files_([this](const std::string& text) { ui_.post([this, text] { ui_.message(text); }); }),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
       input_(SelectInputBackend()),
-      profiles_(settings, paths.dialogFolder, paths.configPath) {
+      profiles_(settings, paths.dialogFolder, paths.configPath, paths.macroPath) {
+  settings.useFiles(files_.files());
+  macros.useFiles(files_.files());
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
       *link_, settings, runState, ui_, pointerSpeed_, paths.configPath, [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
   executor_ = std::make_unique<ExecutorThread>(
       ExecutorServices{*input_.synth, session_, *this, settings, macros, handOff, sleeper_});
+  reader_->setRealtime(&realtime_);
+  executor_->setRealtime(&realtime_);
 
   ui_.setHandlers({[this](bool) {
                      if (dlg_) dlg_->update();
@@ -60,7 +66,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                       advancedPage_->refreshMacroList();
                     ui_.repaint(true);
                   },
-                  [this]() -> QWidget* { return dlg_.get(); }});
+                  [this]() -> QWidget* { return dlg_.get(); },
+                  [this](std::string_view text) { ui_.message(text); }});
 
   remote_ = std::make_unique<AppRemote>(AppRemoteDeps{settings, profiles_, *this, *link_, ending_});
 
@@ -75,6 +82,7 @@ CTambloApp::~CTambloApp() {
 int CTambloApp::run(bool startInTray) {
   RunStartup(*this);
   if (!ending_) {
+    ReportFirstFrame(*dlg_);
     if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
       showInTray();
     } else {
@@ -92,6 +100,7 @@ int CTambloApp::run(bool startInTray) {
     closeProcedure();
   }
   stopWorkers();
+  files_.flush();
   advancedPage_.reset();
   popups_.reset();
   stepMenu_.reset();
@@ -122,8 +131,7 @@ bool CTambloApp::readSkinTables() {
 }
 
 void CTambloApp::loadSettings() {
-  ReadCurConfig(settings, paths.configPath);
-  LoadConfig(settings, paths.configPath, settings.snapshot().curConfig, false);
+  LoadCurrentConfig(settings, paths.configPath);
 }
 
 bool CTambloApp::setChildControlRects() {
@@ -248,6 +256,7 @@ void CTambloApp::closeProcedure() {
   RunCloseProcedure({*input_.synth, pointerSpeed_, [this] { tray_.remove(); },
                      [this] { return link_->writeHandleState() == HandleState::Opened; },
                      [this] { protocol_->SendCloseReport(); }, [this] { destroyWindow(); }});
+  files_.flush();
 }
 
 void CTambloApp::endOnRemoval() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+#include "app/AppFiles.h"
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
 #include "app/AppRemote.h"
@@ -24,6 +25,7 @@
 #include "platform/hid/HidBackend.h"
 #include "platform/hid/qt/HidChangeNotifier.h"
 #include "platform/input/InputBackend.h"
+#include "platform/sched/SystemRealtime.h"
 #include "platform/session/DesktopSessionActions.h"
 #include "platform/session/XPointerSpeed.h"
 #include "settings/SettingsStore.h"
@@ -105,6 +107,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   void stopWorkers();
 
   QtUi ui_;
+  AppFiles files_;
   HidBackend hid_;
   std::unique_ptr<DeviceLink> link_;
   XPointerSpeed pointerSpeed_;
@@ -113,6 +116,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   std::unique_ptr<FeatureProtocol> protocol_;
   std::unique_ptr<InputReader> reader_;
   MonotonicSleeper sleeper_;
+  SystemRealtime realtime_;  // for the reader and the executor
   std::unique_ptr<ExecutorThread> executor_;
   AppProfiles profiles_;
   std::unique_ptr<AppRemote> remote_;

@@ -15,7 +15,7 @@ class StartupSteps {
   virtual void clearHandOff() = 0;          // pendingAction and stopRequest := 0
   virtual void startWorkers() = 0;          // input reader, executor, then the prompt blink
   virtual bool readSkinTables() = 0;        // layout steps 1..5; false: a layout file is missing
-  virtual void loadSettings() = 0;          // ReadCurConfig, then LoadConfig of curConfig
+  virtual void loadSettings() = 0;          // curConfig and its configuration
   virtual bool setChildControlRects() = 0;  // layout step 6
   virtual bool readWarningRegions() = 0;    // layout step 7
   virtual void shapeMainWindow() = 0;       // main_mask.jpg: the window and its shape

@@ -1,4 +1,6 @@
 // tamblo: the driver program of the Ostrel mouse.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QSessionManager>
@@ -17,7 +19,17 @@
 #include "remote/qt/RemoteClient.h"
 #include "ui/mainwindow/Fonts.h"
 
+namespace {
+
+// Decoded skin pictures (about 2 MB each) come and go with the pages. With a fixed threshold every
+// such block gets a mapping of its own and goes back to the system when freed; by default glibc
+// raises the threshold after the first one is freed and keeps the next ones in the heap for good.
+constexpr int OWN_MAPPING_FROM_BYTES = 256 * 1024;
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM_BYTES);
   const tamblo::AppPaths paths = tamblo::PathsOfThisProgram();
   // Before QApplication, so --help and --version need no display.
   const tamblo::CommandLine line = tamblo::ParseCommandLine(argc, argv);

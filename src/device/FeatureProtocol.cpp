@@ -77,8 +77,9 @@ void FeatureProtocol::ApplySettings(PointerSpeedUse pointerSpeed) {
     auto state = deps_.store.lock();
     state->appliedConfig = state->curConfig;
   }
-  WriteCurConfig(deps_.store, deps_.configPath);
-  SaveConfig(deps_.store, deps_.configPath, APPLIED_CONFIG);
+  // Init/CurConfig and Config6 as they are now (before a colour pick is replaced); all three
+  // writes become one replacement of the file at the end.
+  const AppliedSnapshot atStart = TakeAppliedSnapshot(deps_.store);
 
   for (int button = 1; button <= BUTTON_COUNT; ++button) applyButton(button);
 
@@ -99,7 +100,7 @@ void FeatureProtocol::ApplySettings(PointerSpeedUse pointerSpeed) {
   if (pointerSpeed == PointerSpeedUse::Set && deps_.pointerSpeed.get())
     deps_.pointerSpeed.set(PointerSpeedForChoice(deps_.store.snapshot().settings.dpiSpeed));
 
-  SaveConfig(deps_.store, deps_.configPath, deps_.store.snapshot().curConfig);
+  SaveAppliedSettings(deps_.store, deps_.configPath, atStart);
 }
 
 }  // namespace tamblo

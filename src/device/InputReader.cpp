@@ -44,6 +44,7 @@ bool InputReader::setCurrent(std::shared_ptr<HidHandle> handle) {
 }
 
 void InputReader::run() {
+  if (realtime_) realtime_->forCurrentThread();
   std::shared_ptr<HidHandle> failed;
   std::vector<uint8_t> report;
   while (!stopping_) {

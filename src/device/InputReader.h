@@ -11,6 +11,7 @@
 #include "device/DeviceLink.h"
 #include "device/HandOff.h"
 #include "platform/Ui.h"
+#include "platform/sched/RealtimeRequest.h"
 #include "settings/SettingsStore.h"
 
 namespace tamblo {
@@ -22,6 +23,8 @@ class InputReader {
   InputReader(const InputReader&) = delete;
   InputReader& operator=(const InputReader&) = delete;
 
+  // Before start(): the thread asks for realtime scheduling when it begins.
+  void setRealtime(RealtimeRequest* realtime) { realtime_ = realtime; }
   void start();
   // Ends the thread wherever it blocks (waiting for a handle, or in a read) and joins it.
   void stop();
@@ -36,6 +39,7 @@ class InputReader {
   HandOff& handOff_;
   RunState& run_;
   Ui& ui_;
+  RealtimeRequest* realtime_ = nullptr;
   std::atomic<bool> stopping_{false};
   std::mutex currentMutex_;
   std::shared_ptr<HidHandle> current_;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ExecutorRules.h"
+#include "engine/StepSchedule.h"
 #include "platform/input/VirtualKeyMap.h"
 #include "settings/FunctionCodes.h"
 
@@ -13,6 +14,10 @@ constexpr uint8_t VK_A = 0x41;
 constexpr uint8_t VK_C = 0x43;
 constexpr uint8_t VK_V = 0x56;
 constexpr uint8_t VK_Z = 0x5A;
+
+// Well under the smallest limit a realtime grant comes with (200 ms from RealtimeKit).
+constexpr std::chrono::milliseconds MAX_RUN_WITHOUT_REST{50};
+constexpr std::chrono::milliseconds REST{1};
 
 }  // namespace
 
@@ -98,15 +103,24 @@ void ActionExecutor::playMacro(int index) {
   const int repetitions = MacroRepetitions(macroMode2, *macro);
   const int steps = macro->stepCount;
 
-  // Each step's delay ends at an absolute time, so long repetitions do not drift.
-  SteadyClock::time_point deadline = s_.sleeper.now();
+  StepSchedule schedule(s_.sleeper.now());
+  SteadyClock::time_point lastRest = s_.sleeper.now();
   HeldInputs held;
   for (int repetition = 0; repetition < repetitions; ++repetition) {
     for (int k = 0; k < steps; ++k) {
       StepInput input = MacroStepInput(macro->events[k]);
       send(input);
       held.note(input);
-      deadline += std::chrono::milliseconds(macro->delays[k]);
+      const SteadyClock::time_point now = s_.sleeper.now();
+      SteadyClock::time_point deadline = schedule.next(std::chrono::milliseconds(macro->delays[k]), now);
+      // A realtime thread that never blocks is stopped by the system after a while (RLIMIT_RTTIME):
+      // a long run of steps with nothing to wait for rests for a moment now and then.
+      if (deadline > now) {
+        lastRest = deadline;
+      } else if (now - lastRest > MAX_RUN_WITHOUT_REST) {
+        deadline = now + REST;
+        lastRest = deadline;
+      }
       s_.sleeper.sleepUntil(deadline);
       if (stopRequested()) return releaseAll(held);
     }

@@ -29,6 +29,7 @@ void ExecutorThread::stop() {
 }
 
 void ExecutorThread::run() {
+  if (realtime_) realtime_->forCurrentThread();
   HandOff& handOff = services_.handOff;
   for (;;) {
     int pending = handOff.pendingAction.load(std::memory_order_acquire);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/ActionExecutor.h"
+#include "platform/sched/RealtimeRequest.h"
 
 namespace tamblo {
 
@@ -20,6 +21,8 @@ class ExecutorThread {
   ExecutorThread(const ExecutorThread&) = delete;
   ExecutorThread& operator=(const ExecutorThread&) = delete;
 
+  // Before start(): the thread asks for realtime scheduling when it begins.
+  void setRealtime(RealtimeRequest* realtime) { realtime_ = realtime; }
   void start();
   // Asks the thread to end and returns: a running macro ends after its current step, whose delay
   // is cut short. Callable from any thread, more than once.
@@ -33,6 +36,7 @@ class ExecutorThread {
   void run();
 
   ExecutorServices services_;
+  RealtimeRequest* realtime_ = nullptr;
   ActionExecutor executor_;
   std::atomic<bool> stopping_{false};
   std::thread thread_;

@@ -25,17 +25,22 @@ void LoadMacros(MacroTable& table, const std::string& path, const MessageSink& m
 void LoadMacros(MacroStore& store, const std::string& path, const MessageSink& message);
 
 // Writes macroNum and keys 0..macroCount-1 in one replacement; keys of higher indexes stay.
-void SaveMacros(const MacroTable& table, const std::string& path);
+void SaveMacros(const MacroTable& table, const std::string& path, IniFiles& files = DirectIniFiles());
 void SaveMacros(MacroStore& store, const std::string& path);
 
-// Loads an exported macro file in place of the table and saves the table as macroPath at once.
-// A file that cannot be read, or has no "macroNum" under "Macros", is refused with a message and
-// leaves the table and macroPath as they were: saved, an empty table would wipe the user's macros.
+// Loads an exported macro file in place of the table and saves the table as macroPath at once,
+// keeping the previous file as macroPath + ".bak" and saying so. A file that cannot be read, or
+// whose "macroNum" under "Macros" is missing, empty, not a number or negative, is refused with a
+// message and leaves the table and macroPath as they were: saved, an empty table would wipe the
+// user's macros.
 bool ImportMacroFile(MacroStore& store, const std::string& path, const std::string& macroPath,
                      const MessageSink& message);
 
 // The macro step of the factory reset: the default macros are loaded and saved as the macro file.
 // Refreshing the macro list is the caller's.
+// Says where an import kept the previous macro file.
+std::string MacroBackupText(const std::string& backupPath);
+
 void ResetMacros(MacroStore& store, const std::string& defaultMacroPath, const std::string& macroPath,
                  const MessageSink& message);
 

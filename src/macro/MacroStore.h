@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "macro/MacroRecord.h"
+#include "platform/ini/IniFiles.h"
 
 namespace tamblo {
 
@@ -42,7 +43,12 @@ class MacroStore {
     return table_.macroCount;
   }
 
+  // The file layer the macro files are read and saved through; set once, before other threads run.
+  void useFiles(IniFiles& files) { files_ = &files; }
+  IniFiles& files() const { return *files_; }
+
  private:
+  IniFiles* files_ = &DirectIniFiles();
   mutable std::mutex mutex_;
   MacroTable table_;
 };

@@ -99,7 +99,7 @@ void ChangeMacros(MacroStore& store, const std::string& macroPath,
     change(*locked);
     copy = *locked;
   }
-  SaveMacros(copy, macroPath);
+  SaveMacros(copy, macroPath, store.files());
 }
 
 }  // namespace tamblo

@@ -1,20 +1,10 @@
 #include "settings/ConfigFile.h"
 
-#include <mutex>
-#include <vector>
-
-#include "platform/ini/IniFile.h"
+#include "platform/ini/LeadingInt.h"
 #include "settings/FunctionCodes.h"
 
 namespace tamblo {
 namespace {
-
-// A snapshot is written in the same turn it is taken: the window's save must not put an older
-// DPI level back over the executor's newer one.
-std::mutex& SaveTurn() {
-  static std::mutex turn;
-  return turn;
-}
 
 constexpr const char* INIT_SECTION = "Init";
 constexpr const char* CUR_CONFIG_KEY = "CurConfig";
@@ -87,22 +77,37 @@ void CopyStoredFields(const MouseSettings& from, MouseSettings& to) {
   to.macroMode2 = from.macroMode2;
 }
 
-std::vector<IniWrite> SectionWrites(const MouseSettings& settings, const std::string& section) {
-  std::vector<IniWrite> writes;
-  const auto add = [&](std::string key, int32_t value) {
-    writes.push_back({section, std::move(key), std::to_string(value)});
+void WriteSection(IniDocument& doc, const MouseSettings& settings, const std::string& section) {
+  const auto set = [&](const std::string& key, int32_t value) {
+    doc.set(section, key, std::to_string(value));
   };
-  for (int i = 0; i < BUTTON_COUNT; ++i) add(ButtonKey(i + 1), settings.keyFunction[i]);
-  add(DPI_LEVEL_KEY, settings.dpiLevel);
-  add(WHEEL_STATUS_KEY, settings.wheelStatus);
-  add(MACRO_MODE2_KEY, settings.macroMode2);
+  for (int i = 0; i < BUTTON_COUNT; ++i) set(ButtonKey(i + 1), settings.keyFunction[i]);
+  set(DPI_LEVEL_KEY, settings.dpiLevel);
+  set(WHEEL_STATUS_KEY, settings.wheelStatus);
+  set(MACRO_MODE2_KEY, settings.macroMode2);
   for (int l = 0; l < DPI_LEVEL_COUNT; ++l) {
-    add(DpiSetKey(l + 1), settings.dpiSet[l]);
-    add(DpiEnableKey(l + 1), settings.dpiSetEnable[l] != 0 ? 1 : 0);
+    set(DpiSetKey(l + 1), settings.dpiSet[l]);
+    set(DpiEnableKey(l + 1), settings.dpiSetEnable[l] != 0 ? 1 : 0);
   }
-  add(LED_STATUS_KEY, settings.ledStatus);
-  add(DPI_SPEED_KEY, settings.dpiSpeed);
-  return writes;
+  set(LED_STATUS_KEY, settings.ledStatus);
+  set(DPI_SPEED_KEY, settings.dpiSpeed);
+}
+
+// A section that is not in the file gives the built-in defaults, as a missing file does: zeros
+// would take every button's function away, the left click included.
+MouseSettings SettingsOfSection(const std::optional<IniDocument>& doc, const std::string& section) {
+  MouseSettings loaded = DefaultSettings(DEFAULT_CONFIG);
+  if (doc && doc->hasSection(section)) ReadSection(*doc, section, loaded);
+  return loaded;
+}
+
+// The configuration number start-up begins with. Files written by the first run of the original
+// hold CurConfig=0 and a Config0 section, which stay as they are; any other number outside 1 to 5,
+// or 0 without its section, is configuration 1.
+int32_t StartingConfig(const IniDocument& doc) {
+  const int32_t number = ParseLeadingInt(doc.get(INIT_SECTION, CUR_CONFIG_KEY, SHORT_VALUE_BUFFER));
+  if (number == 0 && doc.hasSection(ConfigSectionName(0, false))) return 0;
+  return number >= DEFAULT_CONFIG && number <= CONFIG_COUNT ? number : DEFAULT_CONFIG;
 }
 
 }  // namespace
@@ -111,27 +116,21 @@ std::string ConfigSectionName(int number, bool fromPreset) {
   return (fromPreset ? "CfgReset" : "Config") + std::to_string(number);
 }
 
-void ReadCurConfig(SettingsStore& store, const std::string& configPath) {
-  const auto doc = IniFile::load(configPath);
-  // Without a settings file the program starts from configuration 1's built-in defaults.
-  const int32_t number =
-      doc ? ParseLeadingInt(doc->get(INIT_SECTION, CUR_CONFIG_KEY, SHORT_VALUE_BUFFER)) : DEFAULT_CONFIG;
-  store.lock()->curConfig = number;
-}
-
-void WriteCurConfig(SettingsStore& store, const std::string& configPath) {
-  const int32_t number = store.snapshot().curConfig;
-  IniFile::write(configPath, INIT_SECTION, CUR_CONFIG_KEY, std::to_string(number));
+void LoadCurrentConfig(SettingsStore& store, const std::string& configPath) {
+  const auto doc = store.files().load(configPath);
+  const int32_t number = doc ? StartingConfig(*doc) : DEFAULT_CONFIG;
+  const MouseSettings loaded = SettingsOfSection(doc, ConfigSectionName(number, false));
+  auto locked = store.lock();
+  locked->curConfig = number;
+  CopyStoredFields(loaded, locked->settings);
 }
 
 void LoadConfig(SettingsStore& store, const std::string& file, int number, bool fromPreset) {
-  const auto doc = IniFile::load(file);
+  const auto doc = store.files().load(file);
   const std::string section = ConfigSectionName(number, fromPreset);
-  const bool presetMissing = doc && fromPreset && !doc->hasSection(section);
-  MouseSettings loaded = DefaultSettings(number);
-  if (doc && !presetMissing) ReadSection(*doc, section, loaded);
+  MouseSettings loaded = SettingsOfSection(doc, section);
   auto locked = store.lock();
-  if (presetMissing) {
+  if (fromPreset && !(doc && doc->hasSection(section))) {
     // Presets carry no pointer speed or macro mode of their own: the record keeps its choice.
     loaded.dpiSpeed = locked->settings.dpiSpeed;
     loaded.macroMode2 = locked->settings.macroMode2;
@@ -140,16 +139,35 @@ void LoadConfig(SettingsStore& store, const std::string& file, int number, bool 
 }
 
 void SaveConfig(SettingsStore& store, const std::string& file, int number) {
-  const std::lock_guard turn(SaveTurn());
-  const MouseSettings settings = store.snapshot().settings;
-  const auto writes = SectionWrites(settings, ConfigSectionName(number, false));
-  IniFile::writeBatch(file, writes);
+  // The record is copied inside the file's turn: the window's save never puts an older DPI level
+  // back over the executor's newer one.
+  store.files().update(file, [&](IniDocument& doc) {
+    WriteSection(doc, store.snapshot().settings, ConfigSectionName(number, false));
+  });
 }
 
 void SaveDpiLevel(SettingsStore& store, const std::string& file, int number) {
-  const std::lock_guard turn(SaveTurn());
-  const int32_t level = store.snapshot().settings.dpiLevel;
-  IniFile::write(file, ConfigSectionName(number, false), DPI_LEVEL_KEY, std::to_string(level));
+  store.files().update(file, [&](IniDocument& doc) {
+    doc.set(ConfigSectionName(number, false), DPI_LEVEL_KEY,
+            std::to_string(store.snapshot().settings.dpiLevel));
+  });
+}
+
+AppliedSnapshot TakeAppliedSnapshot(SettingsStore& store) {
+  const SettingsState state = store.snapshot();
+  return {state.curConfig, state.settings};
+}
+
+void SaveAppliedSettings(SettingsStore& store, const std::string& configPath,
+                         const AppliedSnapshot& atStart) {
+  // In the order of the three writes it stands for, so sections new to the file appear in the
+  // same order: Init, the applied snapshot, the current configuration.
+  store.files().update(configPath, [&](IniDocument& doc) {
+    doc.set(INIT_SECTION, CUR_CONFIG_KEY, std::to_string(atStart.curConfig));
+    WriteSection(doc, atStart.settings, ConfigSectionName(APPLIED_CONFIG, false));
+    const SettingsState now = store.snapshot();
+    WriteSection(doc, now.settings, ConfigSectionName(now.curConfig, false));
+  });
 }
 
 }  // namespace tamblo

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/ini/IniFiles.h"
 #include "settings/MouseSettings.h"
 
 namespace tamblo {
@@ -49,7 +50,12 @@ class SettingsStore {
     state_ = state;
   }
 
+  // The file layer config.ini is read and saved through; set once, before other threads run.
+  void useFiles(IniFiles& files) { files_ = &files; }
+  IniFiles& files() const { return *files_; }
+
  private:
+  IniFiles* files_ = &DirectIniFiles();
   mutable std::mutex mutex_;
   SettingsState state_;
 };

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/QtTsanSuppressions.h"
@@ -382,6 +383,159 @@ TEST_F(EndToEndTest, TheWindowKeepsItsPicturesSizeWhateverTheMasks) {
   const auto window = FindWindow(TITLE);
   ASSERT_TRUE(window.has_value());
   EXPECT_EQ(QSize(window->width, window->height), picture);
+}
+
+class SettingsFileTest : public EndToEndTest {
+ protected:
+  // Starts the program on config.ini holding bytes; the reports of its first apply come back.
+  std::vector<std::string> startWith(const QByteArray& bytes) {
+    EXPECT_TRUE(WriteAll(install.path("config.ini"), bytes));
+    sim = std::make_unique<Simulator>(install);
+    EXPECT_TRUE(sim->process.waitForStarted(5000));
+    driver = std::make_unique<Driver>(install);
+    EXPECT_EQ(sim->line(), "attached");
+    std::vector<std::string> reports;
+    for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
+    EXPECT_TRUE(WaitForWindow(TITLE).has_value());
+    return reports;
+  }
+  // Closes the window; the program ends once its saves are written.
+  void close() {
+    const auto window = FindWindow(TITLE);
+    ASSERT_TRUE(window.has_value());
+    ASSERT_TRUE(CloseWindow(window->id));
+    ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
+    sim.reset();
+  }
+};
+
+// A damaged config.ini starts the mouse with the built-in defaults, the left click included (never
+// 07 10 01 00), and the user's other sections stay as they were.
+TEST_F(SettingsFileTest, DamagedSettingsFilesStartWithTheDefaultsAndKeepTheOtherSections) {
+  const QByteArray config2 = "[Config2]\r\nK1=1\r\nK6=41\r\n";
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    const char* current;  // the section the defaults are saved into
+  } cases[] = {
+      {"empty", "", "[Config1]"},
+      {"binary garbage", QByteArray("\x00\xff\x13\x37\x80\n\x01\xfe", 8), "[Config1]"},
+      {"CurConfig=99", "[Init]\r\nCurConfig=99\r\n" + config2, "[Config1]"},
+      {"CurConfig=-5", "[Init]\r\nCurConfig=-5\r\n" + config2, "[Config1]"},
+      {"no CurConfig", "[Init]\r\n" + config2, "[Config1]"},
+      {"a missing section", "[Init]\r\nCurConfig=4\r\n" + config2, "[Config4]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(startWith(c.bytes), START_REPORTS);
+    close();
+    const QByteArray after = ReadAll(install.path("config.ini"));
+    EXPECT_TRUE(after.contains(c.current)) << after.toStdString();
+    if (c.bytes.contains("[Config2]")) {
+      EXPECT_TRUE(after.contains(config2));
+    }
+  }
+}
+
+QByteArray Utf16LeWithoutBom(const QByteArray& ascii) {
+  QByteArray wide;
+  for (char c : ascii) wide.append(c).append('\0');
+  return wide;
+}
+
+// Some Windows tools save UTF-16 without a byte-order mark: read as such, written back as such.
+TEST_F(SettingsFileTest, AUtf16FileWithoutAByteOrderMarkIsReadAndStaysUtf16) {
+  QByteArray config = QByteArray(CONFIG).replace("\n", "\r\n");
+  EXPECT_EQ(startWith(Utf16LeWithoutBom(config)), START_REPORTS) << "K6=31 read: button 6 handed back";
+  close();
+  const QByteArray after = ReadAll(install.path("config.ini"));
+  EXPECT_TRUE(after.startsWith(Utf16LeWithoutBom("[Init]\r\nCurConfig=1\r\n")));
+  EXPECT_TRUE(after.contains(Utf16LeWithoutBom("[Config6]\r\nK1=1\r\n")));
+  EXPECT_FALSE(after.contains("[Config6]")) << "no 8-bit text in the UTF-16 file";
+}
+
+// A very large settings file (two 10 MB lines) is read once per operation: the program starts and
+// keeps the user's lines.
+TEST_F(SettingsFileTest, AHugeSettingsFileStartsTheProgramAndIsKept) {
+  const QByteArray line = "Note=" + QByteArray(10 << 20, 'x') + "\n";
+  EXPECT_EQ(startWith(QByteArray(CONFIG) + "[Notes]\n" + line + line), START_REPORTS);
+  close();
+  const QByteArray after = ReadAll(install.path("config.ini"));
+  EXPECT_EQ(after.count(line), 2);
+  EXPECT_TRUE(after.contains("[Config6]"));
+}
+
+// 恢复默认 keeps the files it replaces beside them, with their old bytes.
+TEST_F(SettingsFileTest, FactoryResetKeepsThePreviousFilesAsBackups) {
+  EXPECT_EQ(startWith(CONFIG), START_REPORTS);
+  const QByteArray config = ReadAll(install.path("config.ini"));
+  const QByteArray macros = ReadAll(install.path("Macro.dat"));
+  ClickRegion(REGION_RESET);
+  std::vector<std::string> reports;
+  for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
+  EXPECT_EQ(reports.front(), "feature 07 10 01 01 00 00 00 00") << "the reset applies the defaults";
+  for (int i = 0; i < 100 && !QFile::exists(install.path("Macro.dat.bak")); ++i) QThread::msleep(100);
+  EXPECT_EQ(ReadAll(install.path("config.ini.bak")), config);
+  EXPECT_EQ(ReadAll(install.path("Macro.dat.bak")), macros);
+}
+
+class MacroImportTest : public SettingsFileTest {
+ protected:
+  void clickAdvancedRegion(int index) {
+    const auto window = FindWindow(TITLE);
+    const auto region = LayoutRegionOf(install.path("skins/skin_advance.ini"), index);
+    ASSERT_TRUE(window && region) << index;
+    Click(window->x + region->center().x(), window->y + region->center().y());
+  }
+  // 高级设置, 导入宏, then the file's path typed into the open dialog.
+  void importMacros(const QString& file) {
+    ClickRegion(REGION_TAB_ADVANCED);
+    QThread::msleep(300);
+    clickAdvancedRegion(0);  // 导入宏
+    std::optional<WindowGeometry> dialog;
+    for (int i = 0; i < 100 && !dialog; ++i, QThread::msleep(100)) {
+      dialog = FindWindow("Open");
+      if (!dialog) dialog = FindWindow("打开");
+    }
+    ASSERT_TRUE(dialog.has_value()) << "the open dialog";
+    MoveTo(dialog->x + dialog->width / 2, dialog->y + dialog->height / 2);
+    QThread::msleep(200);
+    TypeText(file.toStdString(), true);
+  }
+  // Waits until the macro file's backup exists, or waitMs.
+  bool backupAppears(int waitMs) {
+    for (int i = 0; i < waitMs / 100; ++i, QThread::msleep(100))
+      if (QFile::exists(install.path("Macro.dat.bak"))) return true;
+    return false;
+  }
+};
+
+// An import replaces the user's macros only with a macro file's, and keeps the replaced file as
+// Macro.dat.bak; a file whose macroNum is empty, not a number or negative is refused, and the
+// macros and Macro.dat stay as they were.
+TEST_F(MacroImportTest, OnlyAMacroCountImportsAndTheReplacedFileIsKept) {
+  const QString chosen = install.path("chosen.dat");
+  const QByteArray before = ReadAll(install.path("Macro.dat"));
+  ASSERT_TRUE(WriteAll(chosen, "[Macros]\r\nmacroNum=0\r\n"));
+  startWith(CONFIG);
+  importMacros(chosen);
+  ASSERT_TRUE(backupAppears(STARTUP_TIMEOUT_MS)) << "an accepted import keeps the file it replaces";
+  EXPECT_EQ(ReadAll(install.path("Macro.dat.bak")), before);
+  driver.reset();
+  sim.reset();
+
+  for (const char* bad : {"macroNum=", "macroNum=xx", "macroNum=-1"}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(WriteAll(install.path("Macro.dat"), before));
+    QFile::remove(install.path("Macro.dat.bak"));
+    ASSERT_TRUE(WriteAll(chosen, QByteArray("[Macros]\r\n") + bad + "\r\n"));
+    startWith(CONFIG);
+    importMacros(chosen);
+    EXPECT_FALSE(backupAppears(QUIET_MS));
+    EXPECT_EQ(ReadAll(install.path("Macro.dat")), before);
+    driver.reset();
+    sim.reset();
+  }
 }
 
 }  // namespace

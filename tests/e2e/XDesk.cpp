@@ -1,9 +1,11 @@
 #include "e2e/XDesk.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <poll.h>
 
 #include <chrono>
@@ -100,6 +102,33 @@ void Click(int x, int y, unsigned button) {
     XTestFakeButtonEvent(display, button, True, CurrentTime);
     XTestFakeButtonEvent(display, button, False, CurrentTime);
     XSync(display, False);
+  });
+}
+
+void TypeText(const std::string& text, bool thenReturn) {
+  WithDisplay([&](Display* display) {
+    const auto tap = [&](KeySym sym) {
+      const KeyCode code = XKeysymToKeycode(display, sym);
+      if (code == 0) return;
+      // A character on the shifted level of its key (capitals, '_') needs Shift held.
+      const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
+      const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+      if (shifted) XTestFakeKeyEvent(display, shift, True, CurrentTime);
+      XTestFakeKeyEvent(display, code, True, CurrentTime);
+      XTestFakeKeyEvent(display, code, False, CurrentTime);
+      if (shifted) XTestFakeKeyEvent(display, shift, False, CurrentTime);
+      XSync(display, False);
+    };
+    for (const char c : text) {
+      const char name[2] = {c, 0};
+      KeySym sym = XStringToKeysym(name);
+      if (c == '/') sym = XK_slash;
+      if (c == '.') sym = XK_period;
+      if (c == '-') sym = XK_minus;
+      if (c == '_') sym = XK_underscore;
+      tap(sym);
+    }
+    if (thenReturn) tap(XK_Return);
   });
 }
 

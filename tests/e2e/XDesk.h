@@ -23,6 +23,9 @@ void Click(int x, int y, unsigned button = 1);
 void MoveTo(int x, int y);
 // The X pointer acceleration (numerator / denominator).
 double PointerAcceleration();
+// XTest: types text (letters, digits and the characters of a file path), then Return when asked,
+// into whichever window has the keyboard focus.
+void TypeText(const std::string& text, bool thenReturn);
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 bool CloseWindow(unsigned long id);
 

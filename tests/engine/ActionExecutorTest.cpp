@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/EngineDoubles.h"
 #include "engine/ExecutorRules.h"
@@ -249,6 +251,46 @@ TEST_F(ActionExecutorTest, DeadlinesAreAbsoluteSoSlowEventsDoNotAddUp) {
   Lines expected = {"key 41 1E 0", "sleep +10", "key 41 1E 2", "sleep +20",
                     "key 41 1E 0", "sleep +30", "key 41 1E 2", "sleep +40"};
   EXPECT_EQ(lines, expected);
+}
+
+TEST(MacroSchedule, ALateWakeUpIsCaughtUpWithinAStepAndReanchoredBeyondIt) {
+  // Five steps of 5 ms; the second wait wakes up late. Deadlines in ms from the start.
+  struct Case {
+    int lateMs;
+    Lines sleeps;
+  } cases[] = {
+      {3, {"sleep +5", "sleep +10", "sleep +15", "sleep +20", "sleep +25"}},   // caught up: no drift
+      {5, {"sleep +5", "sleep +10", "sleep +15", "sleep +20", "sleep +25"}},   // exactly one step late
+      {12, {"sleep +5", "sleep +10", "sleep +27", "sleep +32", "sleep +37"}},  // no burst at 22 ms
+  };
+  for (const Case& c : cases) {
+    test::ExecutorBench bench;
+    ActionExecutor executor{bench.services};
+    bench.sleeper.afterSleep = [&](int sleeps) {
+      if (sleeps == 2) bench.sleeper.advance(std::chrono::milliseconds(c.lateMs));
+    };
+    bench.setMacros({MakeMacro({{'A', ACTION_PRESS, 5},
+                                {'A', ACTION_RELEASE, 5},
+                                {'A', ACTION_PRESS, 5},
+                                {'A', ACTION_RELEASE, 5},
+                                {'A', ACTION_PRESS, 5}})});
+    executor.playMacro(0);
+    Lines sleeps;
+    for (const std::string& line : bench.log.lines())
+      if (line.starts_with("sleep")) sleeps.push_back(line);
+    EXPECT_EQ(sleeps, c.sleeps) << "late by " << c.lateMs << " ms";
+  }
+}
+
+TEST_F(ActionExecutorTest, ALongRunOfZeroDelayStepsRestsNowAndThen) {
+  // Each event takes 20 ms and no step has a delay: the thread never blocks unless it rests.
+  bench.input.onEvent = [&] { bench.sleeper.advance(std::chrono::milliseconds(20)); };
+  Lines lines = play(MakeMacro({{'A', ACTION_PRESS, 0}, {'A', ACTION_RELEASE, 0}}, 1, 3));
+  Lines sleeps;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(sleeps),
+               [](const std::string& line) { return line.starts_with("sleep"); });
+  // Events at 20, 40, 60 (rest to 61), 81, 101, 121 (rest to 122).
+  EXPECT_EQ(sleeps, (Lines{"sleep +20", "sleep +40", "sleep +61", "sleep +81", "sleep +101", "sleep +122"}));
 }
 
 TEST_F(ActionExecutorTest, PlaybackUsesTheRecordAsItWasWhenItStarted) {

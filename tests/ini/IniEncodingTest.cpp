@@ -60,6 +60,26 @@ TEST(IniEncodingUndecodable, BadUnitsReadAsReplacementCharacters) {
   }
 }
 
+std::string Utf16(std::string_view ascii, bool bigEndian) {
+  std::string bytes;
+  for (char c : ascii) {
+    bytes += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+  }
+  return bytes;
+}
+
+// Some Windows tools write UTF-16 without a byte-order mark; it reads as text and stays UTF-16.
+TEST(IniEncodingUtf16WithoutBom, ReadsAndWritesBackInItsOwnByteOrder) {
+  for (const bool bigEndian : {false, true}) {
+    IniDocument doc = IniDocument::parse(Utf16("[Init]\r\nCurConfig=3\r\n", bigEndian));
+    EXPECT_EQ(doc.get("Init", "CurConfig", 5), "3") << bigEndian;
+    doc.set("Init", "CurConfig", "2");
+    doc.set("Config6", "K1", "1");
+    EXPECT_EQ(doc.serialize(), Utf16("[Init]\r\nCurConfig=2\r\n[Config6]\r\nK1=1\r\n", bigEndian))
+        << bigEndian;
+  }
+}
+
 TEST(IniEncodingNewFile, IsUtf8WithoutBom) {
   test::TempDir dir;
   const std::string path = dir.file("new.ini");

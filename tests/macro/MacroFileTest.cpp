@@ -120,6 +120,12 @@ TEST_F(MacroFileTest, ImportReplacesAndSavesOnlyFromAMacroFile) {
       {"a folder", [&] { std::filesystem::create_directory(chosen); }, 3, "找不到配置文件"},
       {"no macro section", [&] { WriteBytes(chosen, "[Config1]\nDPI1=800\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
       {"no macro count", [&] { WriteBytes(chosen, "[Macros]\n0=123\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+      {"empty macro count", [&] { WriteBytes(chosen, "[Macros]\nmacroNum=\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+      {"blank macro count", [&] { WriteBytes(chosen, "[Macros]\nmacroNum=  \n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+      {"letters", [&] { WriteBytes(chosen, "[Macros]\nmacroNum=xx\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+      {"letter first", [&] { WriteBytes(chosen, "[Macros]\nmacroNum=x1\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+      {"negative", [&] { WriteBytes(chosen, "[Macros]\nmacroNum=-1\n"); }, 3, NOT_A_MACRO_FILE_TEXT},
+      {"number then letters", [&] { WriteBytes(chosen, "[Macros]\nmacroNum=0x\n"); }, 0, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,14 +134,22 @@ TEST_F(MacroFileTest, ImportReplacesAndSavesOnlyFromAMacroFile) {
     MacroStore store;
     *store.lock() = tableOf(3);
     SaveMacros(store, path);
+    const std::string before = ReadBytes(path);
+    std::filesystem::remove(path + ".bak");
     messages.clear();
 
     EXPECT_EQ(ImportMacroFile(store, chosen, path, sink()), c.message == nullptr);
-    EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    const std::string said = c.message ? c.message : MacroBackupText(path + ".bak");
+    EXPECT_EQ(messages, std::vector<std::string>{said});
     EXPECT_EQ(store.macroCount(), c.count);
     MacroTable saved;
     LoadMacros(saved, path, sink());
     EXPECT_EQ(saved.macroCount, c.count);
+    // An import keeps the file it replaces; a refused one replaces nothing.
+    EXPECT_EQ(std::filesystem::exists(path + ".bak"), c.message == nullptr);
+    if (c.message == nullptr) {
+      EXPECT_EQ(ReadBytes(path + ".bak"), before);
+    }
   }
 }
 

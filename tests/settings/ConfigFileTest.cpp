@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "ini/TempDir.h"
@@ -153,8 +154,7 @@ TEST_F(ConfigFileTest, LoadingLeavesAppliedLedStepsAndCurConfigAlone) {
 }
 
 TEST_F(ConfigFileTest, WithoutASettingsFileTheProgramStartsFromConfigurationOnesDefaults) {
-  ReadCurConfig(store, path);
-  LoadConfig(store, path, store.snapshot().curConfig, false);
+  LoadCurrentConfig(store, path);
   const SettingsState state = store.snapshot();
   EXPECT_EQ(state.curConfig, 1);
   EXPECT_EQ(state.settings, DefaultSettings(1));
@@ -162,22 +162,68 @@ TEST_F(ConfigFileTest, WithoutASettingsFileTheProgramStartsFromConfigurationOnes
   EXPECT_EQ(state.settings.macroMode2, 0);
 }
 
-TEST_F(ConfigFileTest, AnInitSectionWithoutCurConfigLoadsConfigZero) {
-  WriteBytes(path, "[Init]\n[Config0]\nK1=31\n[Config1]\nK1=32\n");
-  ReadCurConfig(store, path);
-  EXPECT_EQ(store.snapshot().curConfig, 0);
-  LoadConfig(store, path, store.snapshot().curConfig, false);
-  EXPECT_EQ(store.snapshot().settings.keyFunction[0], 31);
+// A damaged file never starts the mouse with its buttons turned off: a current section that is
+// not there loads the defaults, a number outside 0 to 5 means 1, and the other sections stay.
+TEST_F(ConfigFileTest, DamagedFilesStartFromTheDefaultsAndKeepTheOtherSections) {
+  const std::string config2 = "[Config2]\nK1=33\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    int32_t curConfig;
+    int32_t button1;
+  } cases[] = {
+      {"empty", "", 1, 1},
+      {"binary garbage", std::string("\x00\xff\x13\x37\x80\n\x01", 7), 1, 1},
+      {"no Init", config2, 1, 1},
+      {"no CurConfig", "[Init]\n" + config2, 1, 1},
+      {"CurConfig=99", "[Init]\nCurConfig=99\n" + config2, 1, 1},
+      {"CurConfig=-5", "[Init]\nCurConfig=-5\n" + config2, 1, 1},
+      {"CurConfig=abc", "[Init]\nCurConfig=abc\n" + config2, 1, 1},
+      {"names a missing section", "[Init]\nCurConfig=4\n" + config2, 4, 1},
+      {"names a present section", "[Init]\nCurConfig=2\n" + config2, 2, 33},
+      {"the original's first run", "[Init]\nCurConfig=0\n[Config0]\nK1=31\n", 0, 31},
+      {"no CurConfig but a Config0", "[Init]\n[Config0]\nK1=31\n", 0, 31},
+      {"CurConfig=0 without Config0", "[Init]\nCurConfig=0\n[Config1]\nK1=32\n", 1, 32},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path, c.bytes);
+    store.replace({});
+    LoadCurrentConfig(store, path);
+    const SettingsState state = store.snapshot();
+    EXPECT_EQ(state.curConfig, c.curConfig) << c.what;
+    EXPECT_EQ(state.settings.keyFunction[0], c.button1) << c.what;
+    if (c.button1 == 1) {
+      EXPECT_EQ(state.settings, DefaultSettings(1)) << c.what;
+    }
+    EXPECT_EQ(ReadBytes(path), c.bytes) << c.what << ": loading writes nothing";
+  }
 }
 
-TEST_F(ConfigFileTest, CurConfigRoundTrips) {
-  WriteBytes(path, "[Config1]\nK1=1\n");
-  store.lock()->curConfig = 3;
-  WriteCurConfig(store, path);
-  EXPECT_EQ(ReadBytes(path), "[Config1]\nK1=1\n[Init]\nCurConfig=3\n");
-  store.lock()->curConfig = 0;
-  ReadCurConfig(store, path);
-  EXPECT_EQ(store.snapshot().curConfig, 3);
+// ApplySettings saves once what its three writes (Init/CurConfig, Config6 at its start, the current
+// configuration at its end) gave, into an existing file and into a new one.
+TEST_F(ConfigFileTest, TheAppliedSaveEqualsTheThreeWritesItStandsFor) {
+  for (const std::string& before : {std::string(), std::string("; mine\r\n[Config3]\r\nK1=2\r\nX=1\r\n")}) {
+    store.lock()->settings = DefaultSettings(1);
+    store.lock()->curConfig = 3;
+    const AppliedSnapshot atStart = TakeAppliedSnapshot(store);
+    store.lock()->settings.keyFunction[2] = 12;  // what ApplySettings makes of a colour pick
+    store.lock()->settings.dpiLevel = 2;
+
+    const std::string threeWrites = dir.file("three.ini");
+    if (!before.empty()) WriteBytes(threeWrites, before);
+    IniFile::write(threeWrites, "Init", "CurConfig", "3");
+    SettingsStore earlier;
+    earlier.lock()->settings = atStart.settings;
+    SaveConfig(earlier, threeWrites, APPLIED_CONFIG);
+    SaveConfig(store, threeWrites, 3);
+
+    std::filesystem::remove(path);
+    if (!before.empty()) WriteBytes(path, before);
+    SaveAppliedSettings(store, path, atStart);
+    EXPECT_EQ(ReadBytes(path), ReadBytes(threeWrites));
+    EXPECT_EQ(IniFile::read(path, "Config6", "K3", 5), "3");
+    EXPECT_EQ(IniFile::read(path, "Config3", "K3", 5), "12");
+  }
 }
 
 TEST_F(ConfigFileTest, SaveDpiLevelIntoAMissingSectionWritesOnlyThatKey) {
@@ -208,6 +254,10 @@ TEST_F(ConfigFileTest, AMissingPresetGivesTheDefaultsButKeepsSpeedAndMacroMode) 
 
 // The executor switches DPI levels and saves while the window edits and saves the same record.
 TEST_F(ConfigFileTest, TheWindowAndTheExecutorShareTheRecordAndTheFile) {
+  PosixFileSystem disk;
+  FileWriter writer(disk, FileWriter::Mode::WriterThread);  // as in the program
+  IniFiles files(writer);
+  store.useFiles(files);
   store.lock()->settings = DefaultSettings(1);
   SaveConfig(store, path, 1);
   std::thread executor([&] {
@@ -222,6 +272,7 @@ TEST_F(ConfigFileTest, TheWindowAndTheExecutorShareTheRecordAndTheFile) {
     LoadConfig(store, path, 1, false);
   }
   executor.join();
+  files.flush();
   // Whichever write came last, the file is whole: the window's last save and the section's shape.
   const std::string text = ReadBytes(path);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);

@@ -80,8 +80,7 @@ TEST_F(ProfilesTest, SelectedButUnappliedConfigurationIsNotWhatARestartLoads) {
   EXPECT_EQ(host.calls, Calls{"repaint"});
 
   SettingsStore restarted;
-  ReadCurConfig(restarted, configPath);
-  LoadConfig(restarted, configPath, restarted.snapshot().curConfig, false);
+  LoadCurrentConfig(restarted, configPath);
   EXPECT_EQ(restarted.snapshot().curConfig, 1);
   EXPECT_EQ(restarted.snapshot().settings.keyFunction[1], 31);
 }

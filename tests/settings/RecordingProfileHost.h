@@ -24,9 +24,7 @@ class RecordingProfileHost : public ProfileHost {
       state->appliedConfig = state->curConfig;
       state->appliedDpiLevel = state->settings.dpiLevel;
     }
-    WriteCurConfig(store_, configPath_);
-    SaveConfig(store_, configPath_, APPLIED_CONFIG);
-    SaveConfig(store_, configPath_, store_.snapshot().curConfig);
+    SaveAppliedSettings(store_, configPath_, TakeAppliedSnapshot(store_));
   }
   std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
     calls.push_back(request.kind == FileDialogKind::Save ? "save dialog" : "open dialog");

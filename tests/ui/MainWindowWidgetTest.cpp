@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QTest>
 #include <QThread>
 #include <cstdio>
@@ -220,6 +221,95 @@ TEST_F(MainWindowWidgetTest, PromptBlinksWhileWaitingForTheRunClick) {
   run.driverRunning = 1;
   EXPECT_TRUE(QTest::qWaitFor([&] { return run.blinkThreadRunning.load() == 0; }, 10000));
   EXPECT_EQ(run.promptBlinkOn.load(), 1);
+}
+
+// Notes the area of every paint the window receives.
+struct PaintAreas : QObject {
+  std::vector<QRegion> areas;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+
+TEST_F(MainWindowWidgetTest, ABlinkPhaseRepaintsOnlyThePromptAndNothingRunsWhileHidden) {
+  run.driverRunning = 0;
+  run.promptButton = 2;
+  run.promptBlinkOn = 1;
+  run.blinkThreadRunning = 1;
+  PaintAreas paints;
+  dlg.installEventFilter(&paints);
+  dlg.startPromptBlink();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run.promptBlinkOn.load() == 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.areas.empty(); }, 5000));
+  int paintedPixels = 0;
+  for (const QRect& r : paints.areas.back()) paintedPixels += r.width() * r.height();
+  EXPECT_LT(paintedPixels, dlg.width() * dlg.height() / 10) << "not the whole window";
+  const LayoutRegion& mark = files.layout.mainRegions[REGION_RUN_MARK_BASE + 2];
+  EXPECT_TRUE(paints.areas.back().contains(QRect(mark.x, mark.y, mark.width, mark.height)));
+
+  // Hidden: the phase stays as it is however long it waits; shown again, the blink goes on.
+  dlg.hide();
+  const int phase = run.promptBlinkOn.load();
+  QTest::qWait(PROMPT_BLINK_PHASE_MS * 2 + 200);
+  EXPECT_EQ(run.promptBlinkOn.load(), phase);
+  // A blink asked for while hidden waits for the window too.
+  dlg.startPromptBlink();
+  QTest::qWait(PROMPT_BLINK_PHASE_MS + 200);
+  EXPECT_EQ(run.promptBlinkOn.load(), phase);
+  dlg.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run.promptBlinkOn.load() != phase; }, 5000));
+  dlg.removeEventFilter(&paints);
+}
+
+TEST(SkinImageCacheTest, KeepsOnlyThePicturesItIsToldTo) {
+  QTemporaryDir dir;
+  const QString a = dir.path() + "/a.jpg", b = dir.path() + "/b.jpg";
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  red.save(a);
+  red.save(b);
+  SkinImageCache cache([](const QString& p) { return QImage(p); });
+  cache.get(a);
+  cache.get(b);
+  cache.keepOnly({a});
+  cache.get(a);
+  EXPECT_EQ(cache.decodeCount(), 2) << "a is kept";
+  cache.get(b);
+  EXPECT_EQ(cache.decodeCount(), 3) << "b was released";
+}
+
+TEST(SkinImageCacheTest, PartsOfAPictureAreHeldAndDecodedOnlyForNewOnes) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/over.png";
+  QImage picture(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 100));
+  picture.save(path);
+  SkinImageCache cache([](const QString& p) { return QImage(p); });
+  // Where rect's pixel (dx, dy) lies in the parts; checks it is the picture's.
+  auto expectPixel = [&](const SkinImageCache::Parts& parts, QRect rect, int dx, int dy) {
+    const QPoint* at = parts.find(rect);
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(parts.stack.pixel(at->x() + dx, at->y() + dy), picture.pixel(rect.x() + dx, rect.y() + dy));
+  };
+  const QRect a(2, 3, 5, 4), b(30, 20, 6, 6), beyond(36, 26, 8, 8);
+  SkinImageCache::Parts parts = cache.getParts(path, {a});
+  expectPixel(parts, a, 2, 1);
+  EXPECT_LT(parts.stack.width() * parts.stack.height(), 40 * 30 / 4) << "only the parts are held";
+  cache.getParts(path, {a});
+  EXPECT_EQ(cache.decodeCount(), 1);
+  parts = cache.getParts(path, {b, beyond});
+  EXPECT_EQ(cache.decodeCount(), 2);
+  expectPixel(parts, a, 4, 3);  // earlier parts stay
+  expectPixel(parts, b, 5, 5);
+  expectPixel(parts, beyond, 3, 3);
+  const QPoint* outside = parts.find(beyond);
+  EXPECT_EQ(qAlpha(parts.stack.pixel(outside->x() + 6, outside->y() + 6)), 0)
+      << "beyond the picture: nothing";
+  cache.getParts(path, {b, a});
+  EXPECT_EQ(cache.decodeCount(), 2);
+  EXPECT_TRUE(cache.getParts(dir.path() + "/missing.png", {a}).stack.isNull());
 }
 
 TEST(SkinImageCacheTest, DecodesAgainOnlyWhenTheFileChanged) {

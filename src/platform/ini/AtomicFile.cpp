@@ -85,14 +85,19 @@ FileContents ReadWholeFile(const std::string& path) {
   FileContents contents;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
+    contents.error = errno;
     contents.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
     return contents;
   }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    contents.bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
+      contents.error = errno;
       ::close(fd);
       contents.status = ReadStatus::Failed;
       contents.bytes.clear();
@@ -106,7 +111,7 @@ FileContents ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = ResolveTarget(path);
   const std::string folder = FolderOf(target);
   const std::string base = target.substr(target.rfind('/') + 1);
@@ -117,9 +122,9 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = folder + "/." + base + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(tempCounter++);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return errno;
   }
-  if (fd < 0) return false;
+  if (fd < 0) return EEXIST;
 
   // A replaced file keeps its permissions and, where allowed, its owner.
   struct stat old {};
@@ -130,15 +135,21 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     }
   }
 
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+  int error = WriteAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return error;
   }
-  // The folder is not synced: after a power loss the rename may be lost, which leaves the old file,
-  // whole. The flush above is what keeps a half-written file from ever taking the name.
-  return true;
+  // The flush above keeps a half-written file from ever taking the name; this one makes the
+  // rename itself durable. A folder that cannot be flushed still holds the whole new file.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return 0;
 }
 
 }  // namespace tamblo

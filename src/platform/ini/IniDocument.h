@@ -15,7 +15,8 @@ namespace tamblo {
 class IniDocument {
  public:
   IniDocument() = default;
-  // Decodes UTF-8 (with or without BOM), UTF-16LE/BE with BOM, and otherwise GB18030.
+  // Decodes UTF-8 (with or without BOM), UTF-16LE/BE (with a BOM, or recognised by the zero
+  // bytes of its ASCII text), and otherwise GB18030.
   static IniDocument parse(std::string_view bytes);
 
   bool hasSection(std::string_view section) const;
@@ -30,9 +31,14 @@ class IniDocument {
 
  private:
   struct Line {
-    std::string raw;     // bytes as in the file, line ending included
-    std::string text;    // decoded UTF-8, line ending removed
-    std::string ending;  // "\r\n", "\n" or "" (last line without one), as UTF-8
+    std::string raw;         // bytes as in the file, line ending included
+    std::string decoded;     // UTF-8, line ending removed; empty when rawIsText
+    std::string ending;      // "\r\n", "\n" or "" (last line without one), as UTF-8
+    bool rawIsText = false;  // raw is already UTF-8: text() is raw without its ending
+    std::string_view text() const {
+      return rawIsText ? std::string_view(raw).substr(0, raw.size() - ending.size())
+                       : std::string_view(decoded);
+    }
   };
   struct Span {  // lines [header, end) of one section
     std::size_t header = 0;

@@ -9,12 +9,14 @@
 
 #include "macro/MacroName.h"
 #include "skin/SkinImage.h"
+#include "ui/mainwindow/BlinkArea.h"
 #include "ui/mainwindow/Fonts.h"
 #include "ui/mainwindow/PaintExecutor.h"
+#include "ui/mainwindow/PaintPictures.h"
 #include "ui/mainwindow/ProgramIcon.h"
+#include "ui/mainwindow/RegionIds.h"
 
 namespace tamblo {
-
 CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileActions& profiles,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -35,17 +37,13 @@ CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileAc
   // Every paint covers the window with its composed picture: no background erase, no flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  blinkTimer_.setSingleShot(true);
-  previewTimer_.setSingleShot(true);
-  connect(&blinkTimer_, &QTimer::timeout, this, &CTambloDlg::BlinkStep);
-  connect(&previewTimer_, &QTimer::timeout, this, &CTambloDlg::PreviewStep);
+  blinkAnimation_.timer.setSingleShot(true);
+  previewAnimation_.timer.setSingleShot(true);
+  connect(&blinkAnimation_.timer, &QTimer::timeout, this, &CTambloDlg::BlinkStep);
+  connect(&previewAnimation_.timer, &QTimer::timeout, this, &CTambloDlg::PreviewStep);
 }
 
 CTambloDlg::~CTambloDlg() = default;
-
-QImage CTambloDlg::Image(std::string_view name) {
-  return images_.get(QString::fromStdString(skin_.skinDir + std::string(name)));
-}
 
 PaintPlan CTambloDlg::planPaint() const {
   PaintInputs in;
@@ -82,14 +80,9 @@ PaintPlan CTambloDlg::planPaint() const {
 void CTambloDlg::paintEvent(QPaintEvent*) {
   menus_.beforePaint();
   ++paintCount_;
-  const PaintPlan plan = planPaint();
-  PaintImages pictures;
-  pictures.normal = Image(plan.images.normal);
-  pictures.over = Image(plan.images.over);
-  pictures.down = Image(plan.images.down);
-  if (PlanUses(plan, ImageSource::Slider)) pictures.slider = Image(SLIDER_IMAGE);
-  if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = Image(PREVIEW_BLUE_IMAGE);
-  if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = Image(PREVIEW_GRAY_IMAGE);
+  PaintPlan plan = planPaint();
+  const PaintImages pictures =
+      PicturesForPaint(plan, records_.interaction.currentPage, skin_.skinDir, images_);
   QPainter painter(this);
   ExecutePaintPlan(painter, size(), plan, pictures, SongFont());
 }
@@ -151,29 +144,80 @@ ScreenPoint CTambloDlg::windowOrigin() {
 }
 
 void CTambloDlg::startPromptBlink() {
-  if (blinkTimer_.isActive()) return;  // one blink at a time; it ends by itself
+  if (Running(blinkAnimation_)) return;  // one blink at a time; it ends by itself
   blink_.start();
-  blinkTimer_.start(0);
+  Resume(blinkAnimation_);
 }
 
 void CTambloDlg::startLedPreview() {
-  if (previewTimer_.isActive()) return;
+  if (Running(previewAnimation_)) return;
   preview_.start();
-  previewTimer_.start(0);
+  Resume(previewAnimation_);
 }
 
 void CTambloDlg::BlinkStep() {
   AnimationStep step = blink_.step(records_.interaction.currentPage);
-  if (step.repaint) update();
-  if (!step.finished) blinkTimer_.start(step.delayMs);
+  if (step.finished) {
+    update();
+    return;
+  }
+  // A phase changes only the prompt's number and its button's mark.
+  if (step.repaint) update(PromptBlinkRegion());
+  blinkAnimation_.timer.start(step.delayMs);
+}
+
+QRegion CTambloDlg::PromptBlinkRegion() const {
+  const QFontMetrics metrics(SongFont(), this);
+  QRegion region;
+  const auto area = PromptBlinkArea(
+      skin_.tables.mainRegions, records_.run.promptButton.load(), [&metrics](std::string_view text) {
+        return TextSize{
+            metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+            metrics.height()};
+      });
+  for (const CopyRect& r : area) region += QRect(r.x, r.y, r.width, r.height);
+  return region;
 }
 
 void CTambloDlg::PreviewStep() {
   SettingsState state = records_.settings.snapshot();
   AnimationStep step = preview_.step(
       {records_.interaction.currentPage, state.settings.dpiLevel, state.settings.appliedLedStatus});
-  if (step.repaint) update();
-  if (!step.finished) previewTimer_.start(step.delayMs);
+  // A step changes only the preview's region.
+  const LayoutRegion& preview = RegionAt(skin_.tables.colorRegions, COLOR_PREVIEW);
+  if (step.repaint) update(preview.x, preview.y, preview.width, preview.height);
+  if (!step.finished) previewAnimation_.timer.start(step.delayMs);
+}
+
+// No animation runs while nobody can see it: a hidden or minimised window pauses its timers, and
+// showing it again goes on where they stopped. (A minimised window only gets the window system's
+// hide event; isVisible() stays true.)
+void CTambloDlg::hideEvent(QHideEvent* event) {
+  onScreen_ = false;
+  images_.keepOnly({});  // a window in the tray may stay there for days
+  for (Animation* animation : {&blinkAnimation_, &previewAnimation_}) {
+    if (!animation->timer.isActive()) continue;
+    animation->timer.stop();
+    animation->paused = true;
+  }
+  QWidget::hideEvent(event);
+}
+
+void CTambloDlg::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  onScreen_ = true;
+  for (Animation* animation : {&blinkAnimation_, &previewAnimation_}) {
+    if (animation->paused) Resume(*animation);
+  }
+}
+
+bool CTambloDlg::Running(const Animation& animation) const {
+  return animation.timer.isActive() || animation.paused;
+}
+
+void CTambloDlg::Resume(Animation& animation) {
+  animation.paused = !onScreen_;
+  if (!animation.paused) animation.timer.start(0);
 }
 
 }  // namespace tamblo

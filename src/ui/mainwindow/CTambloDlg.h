@@ -71,8 +71,15 @@ class CTambloDlg : public QWidget, private WindowShell {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  struct Animation {
+    QTimer timer;
+    bool paused = false;  // stopped while the window is hidden; goes on when it is shown
+  };
+
   // WindowShell
   void repaintNow(RepaintArea area) override;
   void invalidate() override { update(); }
@@ -84,7 +91,9 @@ class CTambloDlg : public QWidget, private WindowShell {
 
   void BlinkStep();
   void PreviewStep();
-  QImage Image(std::string_view name);
+  QRegion PromptBlinkRegion() const;
+  bool Running(const Animation& animation) const;
+  void Resume(Animation& animation);  // now, or when the window is shown
 
   // Forward to the plugged-in part, or do nothing while none is plugged in.
   struct MenuSeam : FunctionMenuHost {
@@ -129,11 +138,12 @@ class CTambloDlg : public QWidget, private WindowShell {
   LedPreviewState previewState_;
   PromptBlink blink_;
   LedPreview preview_;
-  QTimer blinkTimer_;
-  QTimer previewTimer_;
+  Animation blinkAnimation_;
+  Animation previewAnimation_;
   PointerDispatch dispatch_;
   SkinImageCache images_;
   int paintCount_ = 0;
+  bool onScreen_ = false;    // shown, and neither hidden nor minimised since
   bool manualDrag_ = false;  // the window system could not move the window itself
   QPoint dragOffset_;
 };

@@ -1,13 +1,19 @@
 #pragma once
 // Skin pictures for painting. Every paint asks for its pictures again, so a file replaced on disk
 // shows at the next paint; a picture is decoded again only when its file changed (another inode,
-// size, modification or change time).
+// size, modification or change time). Only the pictures of the page on show are kept: a page
+// left gives its decoded pictures back (about 2 MB each).
 
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace tamblo {
 
@@ -18,6 +24,19 @@ class SkinImageCache {
 
   // A null image when the file is missing or cannot be decoded.
   QImage get(const QString& path);
+  // Parts of a picture, for the hover and pressed pictures of which a page shows only a few small
+  // buttons: the rectangles asked for so far, stacked in one small picture. The file is decoded
+  // again only when a rectangle not held yet is asked for; the whole decoded picture is let go.
+  struct Parts {
+    QImage stack;
+    std::vector<std::pair<QRect, QPoint>> places;  // a rectangle of the picture, where it lies in stack
+    // Where rect lies in stack; null when it is not held.
+    const QPoint* find(const QRect& rect) const;
+  };
+  // A null stack when the file is missing or cannot be decoded.
+  Parts getParts(const QString& path, const std::vector<QRect>& rects);
+  // Releases every picture whose path is not among paths.
+  void keepOnly(std::initializer_list<QString> paths);
   int decodeCount() const { return decodes_; }
 
  private:
@@ -31,7 +50,11 @@ class SkinImageCache {
   struct Entry {
     FileStamp stamp;
     QImage image;
+    bool partial = false;
+    Parts parts;  // of a partial picture; image is then unused
   };
+  // Whether path's file is there; its stamp.
+  static bool Stamp(const QString& path, FileStamp& stamp);
   Decoder decode_;
   QHash<QString, Entry> entries_;
   int decodes_ = 0;
