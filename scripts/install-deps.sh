@@ -22,6 +22,9 @@ RUN_PACKAGES=(
   libudev-dev
   # X11 input synthesis, keyboard grab, pointer speed; the window in front (xcb)
   libx11-dev libxtst-dev libxi-dev libxcb1-dev
+  # Wayland: the compositor's keymap (xkbcommon), the shortcuts-inhibit protocol, Qt's native handles,
+  # and Qt's wayland platform
+  libwayland-dev libxkbcommon-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
   # the fonts the skin's texts need
   fonts-noto-cjk
 )
@@ -31,6 +34,9 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   # headless display for tests and screenshots
   xvfb xauth x11-utils imagemagick
+  # a headless compositor and a virtual-keyboard client for the Wayland tests; keymaps by name;
+  # gsettings and the GNOME schema for the GNOME pointer-speed test
+  sway wtype xkb-data libglib2.0-bin gsettings-desktop-schemas
   # a private message bus for the power-event and driver-service tests
   dbus-daemon
   # the kernel test VM

@@ -38,12 +38,13 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
       files_([this](const std::string& text) { ui_.post([this, text] { ui_.message(text); }); }),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
-      input_(SelectInputBackend()),
+      input_(SelectInputBackend(desktop_.inputOptions())),
       profiles_(settings, paths.dialogFolder, paths.configPath, paths.macroPath) {
   settings.useFiles(files_.files());
   macros.useFiles(files_.files());
-  protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{
-      *link_, settings, runState, ui_, pointerSpeed_, paths.configPath, [this] { startPromptBlink(); }});
+  protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{*link_, settings, runState, ui_,
+                                                                    desktop_.pointerSpeed(), paths.configPath,
+                                                                    [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
   executor_ = std::make_unique<ExecutorThread>(
       ExecutorServices{*input_.synth, session_, *this, settings, macros, handOff, sleeper_});
@@ -55,7 +56,12 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                      emit recordsChanged();
                    },
                    [this] { closeProcedure(); }, [this] { endOnRemoval(); }});
-  profiles_.wire({[this] { protocol_->ApplySettings(); }, [this] { ui_.repaint(true); },
+  profiles_.wire({[this] {
+                    protocol_->ApplySettings();
+                    const std::string notice = desktop_.takePointerSpeedNotice();
+                    if (!notice.empty()) ui_.message(notice);
+                  },
+                  [this] { ui_.repaint(true); },
                   [this] {
                     // A recording writes into the slot it started on: end it before the table
                     // is replaced, or its step count would land in a reset macro.
@@ -92,6 +98,8 @@ int CTambloApp::run(bool startInTray) {
       std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
       ui_.post([this] { ui_.message(input_.unavailableMessage); });
     }
+    if (!desktop_.pointerSpeedUnavailable().empty())
+      std::fprintf(stderr, "%s\n", desktop_.pointerSpeedUnavailable().c_str());
     loopRunning_ = true;
     QApplication::exec();
     loopRunning_ = false;
@@ -173,7 +181,7 @@ void CTambloApp::shapeMainWindow() {
                         layout.childControlRects,
                         [this](const FileDialogRequest& request) { return profiles_.chooseFile(request); },
                         [this](QPoint at) { return stepMenu_->track(at); },
-                        nullptr,
+                        desktop_.createKeySource(),
                         nullptr};
   advancedPage_ = std::make_unique<AdvancedPage>(std::move(page));
   dlg_->setAdvancedPageHost(advancedPage_.get());
@@ -253,7 +261,7 @@ void CTambloApp::showWindow(bool removeTrayIcon) {
 void CTambloApp::closeProcedure() {
   if (ending_) return;
   ending_ = true;
-  RunCloseProcedure({*input_.synth, pointerSpeed_, [this] { tray_.remove(); },
+  RunCloseProcedure({*input_.synth, desktop_.pointerSpeed(), [this] { tray_.remove(); },
                      [this] { return link_->writeHandleState() == HandleState::Opened; },
                      [this] { protocol_->SendCloseReport(); }, [this] { destroyWindow(); }});
   files_.flush();
@@ -263,8 +271,8 @@ void CTambloApp::endOnRemoval() {
   if (ending_) return;
   ending_ = true;
   link_->deviceConnected = false;
-  RunRemovalEnd({*input_.synth, pointerSpeed_, [this] { tray_.remove(); }, [] { return false; }, [] {},
-                 [this] { destroyWindow(); }});
+  RunRemovalEnd({*input_.synth, desktop_.pointerSpeed(), [this] { tray_.remove(); }, [] { return false; },
+                 [] {}, [this] { destroyWindow(); }});
 }
 
 void CTambloApp::destroyWindow() {

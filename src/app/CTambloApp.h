@@ -10,6 +10,7 @@
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
 #include "app/AppRemote.h"
+#include "app/DesktopServices.h"
 #include "app/PowerEvents.h"
 #include "app/QtUi.h"
 #include "app/StartupSequence.h"
@@ -27,7 +28,6 @@
 #include "platform/input/InputBackend.h"
 #include "platform/sched/SystemRealtime.h"
 #include "platform/session/DesktopSessionActions.h"
-#include "platform/session/XPointerSpeed.h"
 #include "settings/SettingsStore.h"
 #include "skin/SkinLayout.h"
 #include "skin/SkinLayoutLoader.h"
@@ -110,7 +110,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   AppFiles files_;
   HidBackend hid_;
   std::unique_ptr<DeviceLink> link_;
-  XPointerSpeed pointerSpeed_;
+  DesktopServices desktop_;  // key source, layout and pointer speed of this session
   InputBackend input_;
   DesktopSessionActions session_;
   std::unique_ptr<FeatureProtocol> protocol_;

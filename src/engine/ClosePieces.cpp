@@ -10,7 +10,7 @@ void ReleaseAltKeys(InputSynth& input) {
 }
 
 void ResetPointerSpeed(PointerSpeed& pointerSpeed) {
-  if (pointerSpeed.get()) pointerSpeed.set(NEUTRAL_POINTER_SPEED);
+  pointerSpeed.restore();
 }
 
 }  // namespace tamblo

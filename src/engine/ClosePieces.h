@@ -8,7 +8,8 @@ namespace tamblo {
 
 // Six Alt key-ups, so that no Alt press a macro made is left down.
 void ReleaseAltKeys(InputSynth& input);
-// Back to the neutral speed 10, only when the current speed can be read.
+// Back to the neutral speed 10, only when the current speed can be read (or, on a desktop whose
+// setting is the user's own, back to the user's value: PointerSpeed::restore).
 void ResetPointerSpeed(PointerSpeed& pointerSpeed);
 
 }  // namespace tamblo

@@ -11,6 +11,8 @@ inline constexpr const char* QT_TSAN_SUPPRESSIONS =
     "called_from_lib:libQt6Gui.so.6\n"
     "called_from_lib:libQt6Widgets.so.6\n"
     "called_from_lib:libQt6XcbQpa.so.6\n"
+    "called_from_lib:libQt6WaylandClient.so.6\n"
+    "called_from_lib:libwayland-client.so.0\n"
     "called_from_lib:libQt6DBus.so.6\n"
     "called_from_lib:libQt6Network.so.6\n"
     "called_from_lib:libglib-2.0.so.0\n"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ class FakeKeys : public KeySource {
   }
   void stop() override { sink = nullptr; }
   bool active() const override { return sink != nullptr; }
+  std::string recordingHint() const override { return hint; }
   void Key(uint8_t vk, bool down) {
     if (sink) sink(KeyEvent{down, vk});
   }
@@ -52,6 +54,7 @@ class FakeKeys : public KeySource {
   bool available = true;
   int starts = 0;
   Sink sink;
+  std::string hint;
 };
 
 struct Step {
@@ -357,6 +360,20 @@ TEST_F(EditorPage, RecordingSaysSoWhenTheKeyboardCannotBeTaken) {
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"no keyboard here"}));
   EXPECT_EQ(store.lock()->macros[0].stepCount, 2);  // the macro is left as it was
   EXPECT_EQ(StepRows().size(), 3);
+}
+
+TEST_F(EditorPage, WhereOnlyTheWindowsKeysAreRecordedTheEmptyStepListSaysSo) {
+  fakeKeys->hint = "keys typed while this window is in front";
+  page->ToggleRecording();
+  ASSERT_TRUE(page->recording());
+  EXPECT_EQ(page->stepList()->emptyText(), "keys typed while this window is in front");
+  const QImage hinted = page->stepList()->grab().toImage();
+  fakeKeys->Key('A', true);  // the first step takes the hint's place
+  ASSERT_EQ(StepRows().size(), 1);
+  page->ToggleRecording();
+  EXPECT_TRUE(page->stepList()->emptyText().isEmpty());
+  page->stepList()->clear();
+  EXPECT_NE(page->stepList()->grab().toImage(), hinted) << "the hint was not drawn";
 }
 
 TEST_F(EditorPage, LeavingThePageEndsTheRecording) {

@@ -10,6 +10,7 @@
 
 #include "macro/MacroFile.h"
 #include "macro/MacroName.h"
+#include "platform/keysource/X11KeyboardGrab.h"
 #include "ui/advanced/AdvancedPage.h"
 #include "ui/advanced/CEditableListBox.h"
 
@@ -70,6 +71,7 @@ TEST(RecordingUnderXTest, InjectedKeysBecomeStepsAndReachNoField) {
       .exeDir = dir.path().toStdString(),
       .macroPath = macroPath,
       .childControlRects = {{{10, 10, 110, 30}, {10, 40, 210, 60}, {10, 70, 210, 270}, {220, 70, 480, 370}}},
+      .keys = std::make_unique<X11KeyboardGrab>(),
   });
   page.createControls();
   page.refreshMacroList();

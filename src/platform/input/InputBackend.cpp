@@ -10,16 +10,17 @@ InputBackend SelectInputBackend(const InputBackendOptions& options) {
   static SystemFdIo systemIo;
   FdIo& io = options.fdIo ? *options.fdIo : systemIo;
 
+  // Letters follow the desktop's layout; without one they keep their US positions.
+  auto openLayout = [&]() -> std::unique_ptr<KeyLayout> {
+    return options.openLayout ? options.openLayout() : XkbKeyLayout::open(options.displayName);
+  };
   std::string uinputFailure;
-  // Letters follow the X display's layout; without one they keep their US positions.
   if (auto sink = UinputSink::create(io, options.uinputPath, uinputFailure)) {
-    return {std::make_unique<EvdevInputSynth>(std::move(sink), XkbKeyLayout::open(options.displayName)),
-            "uinput", ""};
+    return {std::make_unique<EvdevInputSynth>(std::move(sink), openLayout()), "uinput", ""};
   }
   std::string xtestFailure;
   if (auto sink = XTestSink::create(options.displayName, xtestFailure)) {
-    return {std::make_unique<EvdevInputSynth>(std::move(sink), XkbKeyLayout::open(options.displayName)),
-            "XTest", ""};
+    return {std::make_unique<EvdevInputSynth>(std::move(sink), openLayout()), "XTest", ""};
   }
   const std::string reasons = uinputFailure + "; " + xtestFailure;
   // Bilingual, like the device permission message: the program's own texts are Chinese.

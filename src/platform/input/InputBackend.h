@@ -3,11 +3,13 @@
 // else XTest on the X display. With neither, button functions that type or click do nothing,
 // and the program says so once; everything else keeps working.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/input/FdIo.h"
 #include "platform/input/InputSynth.h"
+#include "platform/input/KeyLayout.h"
 #include "platform/input/UinputSink.h"
 
 namespace tamblo {
@@ -16,6 +18,8 @@ struct InputBackendOptions {
   std::string uinputPath = UINPUT_PATH;
   const char* displayName = nullptr;  // null: DISPLAY
   FdIo* fdIo = nullptr;               // null: the real calls
+  // Which key types each letter; null: the X display's layout (none without one).
+  std::function<std::unique_ptr<KeyLayout>()> openLayout{};
 };
 
 struct InputBackend {

@@ -24,6 +24,13 @@ class KeyLayout {
   virtual std::optional<uint16_t> letterKey(char letter) = 0;
 };
 
+// The keysym an evdev key types without modifiers in the active group (0: unknown), for the recorder.
+class KeysymSource {
+ public:
+  virtual ~KeysymSource() = default;
+  virtual uint32_t unmodifiedKeysym(uint16_t evdev) = 0;
+};
+
 // Which key types each letter, chosen from the keysyms keys type without modifiers in one group,
 // indexed by evdev code. Only keys the virtual-key table knows are chosen: the uinput keyboard has no
 // others. When several keys type a letter, its US position wins if among them, else the lowest code.

@@ -1,6 +1,7 @@
 #pragma once
-// Where the recorder's keys come from: while started, every key-down and key-up of the keyboard
-// is taken away from all programs and delivered, as a virtual-key code, on the UI thread.
+// Where the recorder's keys come from: while started, key-downs and key-ups are delivered, as
+// virtual-key codes, on the UI thread. Where the desktop allows it (X11) every key of the keyboard
+// is taken away from all programs; elsewhere only the keys typed into our own window.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,8 @@ class KeySource {
   // Gives the keyboard back; nothing more reaches the sink. Harmless when not started.
   virtual void stop() = 0;
   virtual bool active() const = 0;
+  // What the user should know about where keys are taken from; empty when every key is.
+  virtual std::string recordingHint() const { return {}; }
 };
 
 }  // namespace tamblo

@@ -4,10 +4,11 @@
 // - X core pointer acceleration, a factor numerator/denominator applied above the threshold:
 //   speed / 5, so 10 is the X server's default of 2, 5 no acceleration, 20 four times.
 
+#include "platform/PointerSpeed.h"
+
 namespace tamblo {
 
 inline constexpr int MIN_POINTER_SPEED = 1;
-inline constexpr int NEUTRAL_POINTER_SPEED = 10;
 inline constexpr int MAX_POINTER_SPEED = 20;
 inline constexpr int CORE_ACCEL_DENOMINATOR = 5;
 

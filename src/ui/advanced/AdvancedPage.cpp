@@ -14,7 +14,6 @@
 #include "macro/MacroName.h"
 #include "macro/MacroTableOps.h"
 #include "macro/editor/DecimalText.h"
-#include "platform/keysource/X11KeyboardGrab.h"
 #include "ui/advanced/CEditableListBox.h"
 #include "ui/mainwindow/ChildControlStyle.h"
 
@@ -47,9 +46,7 @@ bool IsInSlotRange(int m) {
 }  // namespace
 
 AdvancedPage::AdvancedPage(AdvancedPageDeps deps)
-    : d_(std::move(deps)),
-      keys_(d_.keys ? std::move(d_.keys) : std::make_unique<X11KeyboardGrab>()),
-      recorder_(d_.clock ? d_.clock : SteadyMilliseconds) {
+    : d_(std::move(deps)), keys_(std::move(d_.keys)), recorder_(d_.clock ? d_.clock : SteadyMilliseconds) {
   ResetSelectedRow();
 }
 
@@ -92,6 +89,7 @@ void AdvancedPage::createControls() {
 
   stepList_ = new CEditableListBox(d_.window);
   place(stepList_, "stepList", STEP_LIST);
+  if (keys_) stepList_->setToolTip(QString::fromStdString(keys_->recordingHint()));
   // Direct: the typed row must be read before whatever took the focus (a click on another
   // macro, the record button) replaces the rows; StoreEditedDelay refills the list later.
   connect(stepList_, &CEditableListBox::stepEditDone, this, &AdvancedPage::StoreEditedDelay);
@@ -370,12 +368,13 @@ void AdvancedPage::ToggleRecording() {
 
 bool AdvancedPage::StartRecording(int d) {
   if (d < 0 || d >= MAX_MACROS) return false;
-  std::string whyNot;
-  const bool taken = keys_->start(
-      [this](const KeyEvent& key) {
-        RecordKeyMessage(key.down ? KeyMessage::KeyDown : KeyMessage::KeyUp, key.vk);
-      },
-      whyNot);
+  std::string whyNot = NO_KEY_SOURCE_TEXT;
+  const bool taken =
+      keys_ && keys_->start(
+                   [this](const KeyEvent& key) {
+                     RecordKeyMessage(key.down ? KeyMessage::KeyDown : KeyMessage::KeyUp, key.vk);
+                   },
+                   whyNot);
   if (!taken) {
     // Recording nothing while the user types would look like a broken recorder.
     Message(whyNot);
@@ -388,13 +387,18 @@ bool AdvancedPage::StartRecording(int d) {
   }
   counts_ = {};
   ShowRepeatField(0, 1);
-  if (stepList_) stepList_->clear();
+  if (stepList_) {
+    stepList_->clear();
+    // Where only keys typed into this window are taken, the empty list says so until the first one.
+    stepList_->setEmptyText(QString::fromStdString(keys_->recordingHint()));
+  }
   shownMacro_ = d;
   return true;
 }
 
 void AdvancedPage::StopRecording() {
-  keys_->stop();
+  if (keys_) keys_->stop();
+  if (stepList_) stepList_->setEmptyText({});
   const int m = recorder_.recordMacro();
   ChangeMacros(d_.store, d_.macroPath, [&](MacroTable& table) { recorder_.StopRecording(table.macros[m]); });
 }

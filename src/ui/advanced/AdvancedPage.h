@@ -41,6 +41,7 @@ inline constexpr int ID_STEP_LIST = 10002;
 inline constexpr const char* MACRO_FILE_FILTER_NAME = "All Files(*.dat)";
 inline constexpr const char* MACRO_FILE_FILTER_PATTERN = "*.dat";
 inline constexpr const char* MACRO_FILE_EXTENSION = "dat";
+inline constexpr const char* NO_KEY_SOURCE_TEXT = "无法录制：没有可用的键盘来源。";
 
 struct AdvancedPageDeps {
   QWidget* window = nullptr;  // parent of the controls, owner of the dialogs and the step menu
@@ -53,7 +54,7 @@ struct AdvancedPageDeps {
   std::function<std::optional<std::string>(const FileDialogRequest&)> chooseFile{};
   // Shows the step context menu at a screen point until it closes: the chosen command, 0 for none.
   std::function<int32_t(QPoint screenPos)> showStepMenu{};
-  // The keyboard while recording; the X11 keyboard grab when empty.
+  // The keyboard while recording; without one a recording cannot start.
   std::unique_ptr<KeySource> keys{};
   // Monotonic milliseconds for the recorded delays; the steady clock when empty.
   MacroRecorder::Clock clock{};

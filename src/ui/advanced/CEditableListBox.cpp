@@ -1,5 +1,7 @@
 #include "ui/advanced/CEditableListBox.h"
 
+#include <QPainter>
+
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -112,6 +114,22 @@ void CEditableListBox::scrollContentsBy(int dx, int dy) {
 void CEditableListBox::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
   endEdit(true);
+}
+
+void CEditableListBox::setEmptyText(const QString& text) {
+  if (text == emptyText_) return;
+  emptyText_ = text;
+  viewport()->update();
+}
+
+void CEditableListBox::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (count() > 0 || emptyText_.isEmpty()) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+  const int margin = rowHeight() / 2;
+  painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText_);
 }
 
 }  // namespace tamblo

@@ -51,6 +51,9 @@ class CEditableListBox : public QListWidget {
   int rowHeight() const;
   // The first visible row.
   int topRow() const;
+  // Shown in the list while it has no rows; empty for none.
+  void setEmptyText(const QString& text);
+  QString emptyText() const { return emptyText_; }
 
  signals:
   void stepEditDone();  // WM_STEP_EDIT_DONE
@@ -59,6 +62,7 @@ class CEditableListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void BeginEdit();
@@ -66,6 +70,7 @@ class CEditableListBox : public QListWidget {
   QPointer<CEditHelper> edit_;
   int editIndex_ = -1;
   int editRequest_ = 0;
+  QString emptyText_;
 };
 
 }  // namespace tamblo
