@@ -18,8 +18,8 @@ RUN_PACKAGES=(
   qt6-translations-l10n
   # device access
   libudev-dev
-  # X11 input synthesis, keyboard grab, pointer speed
-  libx11-dev libxtst-dev libxi-dev
+  # X11 input synthesis, keyboard grab, pointer speed; the window in front (xcb)
+  libx11-dev libxtst-dev libxi-dev libxcb1-dev
   # Wayland: the compositor's keymap (xkbcommon), the shortcuts-inhibit protocol, Qt's native handles,
   # and Qt's wayland platform
   libwayland-dev libxkbcommon-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
@@ -32,7 +32,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   # headless display for tests and screenshots
   xvfb xauth x11-utils imagemagick
-  # a private message bus for the power-event and tray tests; window manager and panel for the tray
+  # a private message bus for the power-event, tray and driver-service tests; window manager and panel for the tray
   dbus-daemon openbox tint2
   # a tray for the whole-process benchmark (the window hidden in it)
   trayer

@@ -53,6 +53,7 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
 
   ui_.setHandlers({[this](bool) {
                      if (dlg_) dlg_->update();
+                     emit recordsChanged();
                    },
                    [this] { closeProcedure(); }, [this] { endOnRemoval(); }});
   profiles_.wire({[this] {
@@ -73,6 +74,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                   },
                   [this]() -> QWidget* { return dlg_.get(); },
                   [this](std::string_view text) { ui_.message(text); }});
+
+  remote_ = std::make_unique<AppRemote>(AppRemoteDeps{settings, profiles_, *this, *link_, ending_});
 
   connect(&tray_, &TrayIcon::showWindowRequested, this, [this] { showWindow(true); });
   connect(&tray_, &TrayIcon::exitRequested, this, [this] { closeProcedure(); });

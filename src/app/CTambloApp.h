@@ -9,6 +9,7 @@
 #include "app/AppFiles.h"
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
+#include "app/AppRemote.h"
 #include "app/DesktopServices.h"
 #include "app/PowerEvents.h"
 #include "app/QtUi.h"
@@ -65,8 +66,16 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   InteractionState interaction;
 
   CTambloDlg* window() const { return dlg_.get(); }
+
+ signals:
+  // The window is asked to show the records again: something in them may have changed.
+  void recordsChanged();
+
+ public:
   TrayIcon& tray() { return tray_; }
   DeviceLink& link() { return *link_; }
+  // What `tamblo --status` and friends ask of the running program.
+  RemoteTarget& remote() { return *remote_; }
 
  private:
   // StartupSteps
@@ -110,6 +119,7 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   SystemRealtime realtime_;  // for the reader and the executor
   std::unique_ptr<ExecutorThread> executor_;
   AppProfiles profiles_;
+  std::unique_ptr<AppRemote> remote_;
   std::unique_ptr<SkinLayoutLoader> skinLoader_;
   std::unique_ptr<CTambloDlg> dlg_;
   std::unique_ptr<PopupMenus> popups_;  // the function menu and the warning dialog

@@ -28,6 +28,12 @@ inline constexpr OptionSpec OPTIONS[] = {
     {"--tray", "", "start hidden in the notification area (the window shows when there is none)"},
     {"--help", "", "show this help and exit"},
     {"--version", "", "show the version and exit"},
+    // Requests to the running driver (remote/RemoteCommandLine.h reads them; no window opens).
+    {"--config", "N", "choose configuration N (1-5) in the running driver and apply it"},
+    {"--next-config", "", "apply the running driver's next configuration"},
+    {"--dpi-level", "N", "set the running driver's DPI level (1-4), saved like a DPI button's"},
+    {"--status", "", "print the running driver's configuration, DPI level, LED mode, mouse"},
+    {"--json", "", "with --status: one JSON object instead of key=value lines"},
 };
 
 inline constexpr int EXIT_USAGE = 2;

@@ -7,11 +7,15 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <string_view>
+
+#include "remote/RemoteTarget.h"
 
 namespace tamblo {
 namespace {
 constexpr int CONNECT_TIMEOUT_MS = 2000;
-constexpr int CLAIM_ATTEMPTS = 3;  // the first instance may be just starting or just ending
+constexpr std::string_view SHOW_WORD = "show";  // SHOW_REQUEST without its newline
+constexpr int CLAIM_ATTEMPTS = 3;               // the first instance may be just starting or just ending
 }  // namespace
 
 QString SingleInstance::DefaultFolder() {
@@ -26,8 +30,10 @@ QString SingleInstance::DefaultFolder() {
 SingleInstance::SingleInstance(QString folder, QObject* parent)
     : QObject(parent),
       lockPath_(folder + "/" + SINGLE_INSTANCE_NAME + ".lock"),
-      socketPath_(folder + "/" + SINGLE_INSTANCE_NAME) {
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
+      socketPath_(SocketPath(folder)) {}
+
+QString SingleInstance::SocketPath(const QString& folder) {
+  return folder + "/" + SINGLE_INSTANCE_NAME;
 }
 
 SingleInstance::~SingleInstance() {
@@ -64,24 +70,21 @@ bool SingleInstance::claim(bool askToShow) {
   return false;
 }
 
-void SingleInstance::onConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine();
-        if (line == SHOW_REQUEST) emit showRequested({});
-        if (line.startsWith("show ") && line.endsWith('\n')) {
-          // Tokens are short printable words; anything else is not passed on.
-          const QByteArray token = line.mid(5).chopped(1);
-          const bool plain =
-              !token.isEmpty() && token.size() <= MAX_ACTIVATION_TOKEN_LENGTH &&
-              std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
-          emit showRequested(plain ? QString::fromLatin1(token) : QString());
-        }
-      }
-    });
+std::optional<std::string> SingleInstance::onLine(const std::string& line) {
+  // A second start: "show", or "show TOKEN" with the activation token it was started with.
+  const std::string_view show = SHOW_WORD;
+  if (line == show || (line.starts_with(show) && line.size() > show.size() && line[show.size()] == ' ')) {
+    const std::string_view token =
+        line.size() > show.size() ? std::string_view(line).substr(show.size() + 1) : "";
+    // Tokens are short printable words; anything else is not passed on.
+    const bool plain = !token.empty() && token.size() <= MAX_ACTIVATION_TOKEN_LENGTH &&
+                       std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+    emit showRequested(plain ? QString::fromLatin1(token.data(), static_cast<qsizetype>(token.size()))
+                             : QString());
+    return std::nullopt;
   }
+  if (!target_) return FormatAnswer(Refused(RemoteError::Unavailable, "the driver is still starting"));
+  return AnswerRequestLine(line, *target_);
 }
 
 }  // namespace tamblo

@@ -1,7 +1,8 @@
 #pragma once
 // One running program per user. The first start holds a lock file and listens on a local socket,
 // both named after "CTambloApp" in the user's runtime folder; a second start finds the lock taken,
-// asks the first over the socket to show its window, and ends.
+// asks the first over the socket to show its window, and ends. The same socket carries the
+// requests of `tamblo --status` and friends (remote/RemoteProtocol.h).
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -9,7 +10,11 @@
 #include <QString>
 #include <memory>
 
+#include "remote/qt/RequestConnections.h"
+
 namespace tamblo {
+
+class RemoteTarget;
 
 inline constexpr const char* SINGLE_INSTANCE_NAME = "CTambloApp";
 // "show", optionally followed by a blank and the activation token the second start was launched
@@ -18,7 +23,7 @@ inline constexpr const char* SINGLE_INSTANCE_NAME = "CTambloApp";
 inline constexpr const char* SHOW_REQUEST = "show\n";
 inline constexpr int MAX_ACTIVATION_TOKEN_LENGTH = 256;
 
-class SingleInstance : public QObject {
+class SingleInstance : public QObject, private LineHandler {
   Q_OBJECT
 
  public:
@@ -31,17 +36,24 @@ class SingleInstance : public QObject {
   bool claim(bool askToShow = true);
 
   static QString DefaultFolder();
+  // The socket a running first instance listens on, in folder.
+  static QString SocketPath(const QString& folder = DefaultFolder());
+
+  // Requests other than "show" go to target; until it is set they are answered "not ready".
+  void setRemoteTarget(RemoteTarget* target) { target_ = target; }
 
  signals:
   void showRequested(const QString& activationToken);  // empty when the second start had none
 
  private:
-  void onConnection();
+  std::optional<std::string> onLine(const std::string& line) override;
 
   QString lockPath_;
   QString socketPath_;
   std::unique_ptr<QLockFile> lock_;
   QLocalServer server_;
+  RequestConnections connections_{server_, *this};
+  RemoteTarget* target_ = nullptr;
 };
 
 }  // namespace tamblo

@@ -2,15 +2,21 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QSessionManager>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/AppFocus.h"
 #include "app/AppPaths.h"
 #include "app/CTambloApp.h"
 #include "app/CommandLine.h"
 #include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "remote/dbus/DriverService.h"
+#include "remote/qt/RemoteClient.h"
 #include "ui/mainwindow/Fonts.h"
 
 namespace {
@@ -28,6 +34,11 @@ int main(int argc, char** argv) {
   // Before QApplication, so --help and --version need no display.
   const tamblo::CommandLine line = tamblo::ParseCommandLine(argc, argv);
   if (const int code = tamblo::AnswerWithoutGui(line, paths.programName); code >= 0) return code;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (tamblo::HasRemoteCommand(args)) {  // a request to the running driver: never a window
+    QCoreApplication core(argc, argv);
+    return tamblo::RunRemoteCommandLine(args, tamblo::SingleInstance::SocketPath());
+  }
 
   QApplication application(argc, argv);
   tamblo::TerminationSignals terminationSignals;
@@ -50,6 +61,12 @@ int main(int argc, char** argv) {
     if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toLatin1());
     app.showWindow(false);
   });
+  instance.setRemoteTarget(&app.remote());
+  // Without a session bus the program works as before, only not reachable there.
+  tamblo::DriverService service(app.remote());
+  service.publish(QDBusConnection::sessionBus());
+  QObject::connect(&app, &tamblo::CTambloApp::recordsChanged, &service, &tamblo::DriverService::refresh);
+  tamblo::AppFocus focus(app);  // configurations by the application in front (apps.ini)
   // Ending the event loop runs the close procedure (CTambloApp::run); this also ends a message box
   // that is waiting for an answer.
   QObject::connect(&terminationSignals, &tamblo::TerminationSignals::received, &app,

@@ -1,0 +1,19 @@
+#pragma once
+// The one place that decides how this desktop tells which application is in front.
+
+#include <memory>
+#include <string>
+
+#include "focus/FocusSource.h"
+
+namespace tamblo {
+
+struct FocusBackend {
+  std::unique_ptr<FocusSource> source;  // null when this desktop cannot tell
+  std::string desktop;                  // "X11", "sway"
+  std::string unavailable;              // why not, for the dialog and standard error
+};
+
+FocusBackend SelectFocusBackend();
+
+}  // namespace tamblo

@@ -1,0 +1,31 @@
+#pragma once
+// The application in front on sway: its IPC socket ($SWAYSOCK) sends a window event with change
+// "focus" whenever another window gets the focus; the container's app_id names a Wayland
+// application, window_properties.class and .instance an Xwayland one.
+
+#include <QLocalSocket>
+#include <QObject>
+#include <QString>
+
+#include "focus/FocusSource.h"
+#include "focus/SwayIpc.h"
+
+namespace tamblo {
+
+class SwayFocus : public QObject, public FocusSource {
+  Q_OBJECT
+
+ public:
+  explicit SwayFocus(QString socketPath, QObject* parent = nullptr);
+  bool start(FocusListener& listener) override;
+
+ private:
+  void onReadable();
+
+  QString socketPath_;
+  QLocalSocket socket_;
+  SwayFrameReader reader_;
+  FocusListener* listener_ = nullptr;
+};
+
+}  // namespace tamblo
