@@ -35,8 +35,10 @@ test-asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTAMBLO_SANITIZE=address,undefined -DTAMBLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 # The same suites built with ThreadSanitizer.
+# die_after_fork=0: the window-manager and tray tests start their desktop (openbox, tint2, a tray host)
+# with QProcess after Qt's own threads run; each child execs at once.
 test-tsan:
-	$(MAKE) test BUILD=build-tsan CMAKE_ARGS="-DTAMBLO_SANITIZE=thread -DTAMBLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	TSAN_OPTIONS="$(TSAN_OPTIONS) die_after_fork=0" $(MAKE) test BUILD=build-tsan CMAKE_ARGS="-DTAMBLO_SANITIZE=thread -DTAMBLO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 # libFuzzer targets, built with clang, each run for a short bounded time.
 FUZZ_SECONDS ?= 20

@@ -15,6 +15,8 @@ inline constexpr const char* QT_TSAN_SUPPRESSIONS =
     "called_from_lib:libwayland-client.so.0\n"
     "called_from_lib:libQt6DBus.so.6\n"
     "called_from_lib:libQt6Network.so.6\n"
+    "called_from_lib:libdbus-1.so.3\n"
+    "deadlock:libdbus-1.so.3\n"  // its connection and bus locks, taken in either order by design
     "called_from_lib:libglib-2.0.so.0\n"
     "called_from_lib:libxcb.so.1\n"
     "mutex:libX11.so.6\n";  // a display closed at exit with its lock still held

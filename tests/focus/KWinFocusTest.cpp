@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include "common/PrivateBus.h"
+#include "common/QtTsanSuppressions.h"
 #include "focus/qt/KWinFocus.h"
 
 namespace tamblo {
@@ -93,6 +94,8 @@ TEST(KWinFocusTest, TheScriptReportsBackAndOnlyKWinIsBelieved) {
 }  // namespace tamblo
 
 #include "KWinFocusTest.moc"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

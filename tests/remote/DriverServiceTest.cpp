@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "common/PrivateBus.h"
+#include "common/QtTsanSuppressions.h"
 #include "remote/dbus/DriverService.h"
 
 namespace tamblo {
@@ -157,6 +158,8 @@ TEST_F(DriverServiceTest, TheInterfaceIsTheOneDescribedInTheRepository) {
 }  // namespace tamblo
 
 #include "DriverServiceTest.moc"
+
+TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
