@@ -69,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
   for (const IniWrite& w : writes) {
     batch.set(w.section, w.key, w.value);
     IniDocument step = IniDocument::parse(oneByOne);
+    // Without a byte-order mark the encoding is sniffed from the bytes: binary input with zero bytes
+    // may read as UTF-16 once ASCII is added. Only writes into the same reading are comparable.
+    if (step.encoding() != original.encoding()) return 0;
     step.set(w.section, w.key, w.value);
     oneByOne = step.serialize();
     if (step.get(w.section, w.key, 4096) != Trimmed(w.value)) abort();

@@ -28,6 +28,8 @@ class IniDocument {
   void set(std::string_view section, std::string_view key, std::string_view value);
   // The file's bytes in its own encoding (new documents: UTF-8 without BOM, CRLF lines).
   std::string serialize() const;
+  // How the file's bytes were read (by their byte-order mark, or sniffed without one).
+  TextEncoding encoding() const { return encoding_; }
 
  private:
   struct Line {
