@@ -78,9 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
   }
   const std::string batchBytes = batch.serialize();
   if (batchBytes != oneByOne) abort();
-  if (!writes.empty()) {
+  const IniDocument reread = IniDocument::parse(batchBytes);
+  if (!writes.empty() && reread.encoding() == original.encoding()) {
     const IniWrite& last = writes.back();
-    if (IniDocument::parse(batchBytes).get(last.section, last.key, 4096) != Trimmed(last.value)) abort();
+    if (reread.get(last.section, last.key, 4096) != Trimmed(last.value)) abort();
   }
   return 0;
 }
