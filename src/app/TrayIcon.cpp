@@ -46,11 +46,12 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), statusNotifier_(StatusNot
 
 void TrayIcon::setMenu(std::unique_ptr<QMenu> menu, QMenu* shown) {
   if (shown_) disconnect(shown_, nullptr, this, nullptr);
-  icon_.setContextMenu(nullptr);
-  menu_ = std::move(menu);
-  shown_ = shown ? shown : menu_.get();
+  shown_ = shown ? shown : menu.get();
   connect(shown_, &QMenu::triggered, this, &TrayIcon::onCommand);
+  // The new menu is handed over before the old one goes: a D-Bus tray keeps the old menu's
+  // platform menu until it gets another, and setting no menu does not make it let go.
   icon_.setContextMenu(shown_);
+  menu_ = std::move(menu);
 }
 
 void TrayIcon::add() {
