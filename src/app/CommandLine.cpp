@@ -9,9 +9,9 @@
 namespace tamblo {
 namespace {
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : OPTIONS) {
-    if (spec.name == name) return &spec;
+const KnownOption* FindOption(std::string_view name) {
+  for (const KnownOption& known : OPTIONS) {
+    if (known.name == name) return &known;
   }
   return nullptr;
 }
@@ -50,26 +50,26 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       value = arg.substr(eq + 1);
       inlineValue = true;
     }
-    const OptionSpec* spec = FindOption(name);
-    if (!spec) {
+    const KnownOption* known = FindOption(name);
+    if (!known) {
       if (arg == "-h") {  // the short form everyone tries first
-        spec = FindOption("--help");
+        known = FindOption("--help");
       } else if (arg.starts_with("-")) {
         return Failure("unknown option " + std::string(arg));
       } else {
         return Failure("unexpected argument " + std::string(arg));
       }
     }
-    if (spec->valueName.empty()) {
+    if (known->valueName.empty()) {
       if (inlineValue) return Failure("option " + std::string(name) + " takes no value");
     } else if (!inlineValue) {
       if (i + 1 >= args.size()) {
-        return Failure("option " + std::string(name) + " needs a value (" + std::string(spec->valueName) +
+        return Failure("option " + std::string(name) + " needs a value (" + std::string(known->valueName) +
                        ")");
       }
       value = args[++i];
     }
-    if (!ApplyOption(line, spec->name, value)) return line;
+    if (!ApplyOption(line, known->name, value)) return line;
   }
   return line;
 }
@@ -85,14 +85,14 @@ std::string HelpText(std::string_view programName) {
   text += "The driver of the Ostrel USB gaming mouse: sets its buttons, DPI levels, LED and macros,\n";
   text += "then stays in the notification area and performs the functions the mouse hands back.\n\n";
   size_t width = 0;
-  for (const OptionSpec& spec : OPTIONS) {
-    width = std::max(width, spec.name.size() + (spec.valueName.empty() ? 0 : spec.valueName.size() + 1));
+  for (const KnownOption& known : OPTIONS) {
+    width = std::max(width, known.name.size() + (known.valueName.empty() ? 0 : known.valueName.size() + 1));
   }
-  for (const OptionSpec& spec : OPTIONS) {
-    std::string left = std::string(spec.name);
-    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  for (const KnownOption& known : OPTIONS) {
+    std::string left = std::string(known.name);
+    if (!known.valueName.empty()) left += " " + std::string(known.valueName);
     left.resize(width, ' ');
-    text += "  " + left + "  " + std::string(spec.help) + "\n";
+    text += "  " + left + "  " + std::string(known.help) + "\n";
   }
   return text;
 }

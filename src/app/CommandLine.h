@@ -18,13 +18,13 @@ struct CommandLine {
   std::string error;         // Fail: what was wrong, one line
 };
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;       // with the leading "--"
   std::string_view valueName;  // empty: the option takes no value
   std::string_view help;
 };
 
-inline constexpr OptionSpec OPTIONS[] = {
+inline constexpr KnownOption OPTIONS[] = {
     {"--tray", "", "start hidden in the notification area (the window shows when there is none)"},
     {"--help", "", "show this help and exit"},
     {"--version", "", "show the version and exit"},

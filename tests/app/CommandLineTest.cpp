@@ -53,8 +53,8 @@ TEST(CommandLineTest, Forms) {
 TEST(CommandLineTest, HelpListsEveryOptionAndVersionIsTheProjects) {
   const std::string help = HelpText("tamblo");
   EXPECT_EQ(help.rfind("Usage: tamblo [OPTION]...\n", 0), 0u);
-  for (const OptionSpec& spec : OPTIONS) {
-    EXPECT_NE(help.find("  " + std::string(spec.name) + " "), std::string::npos) << spec.name;
+  for (const KnownOption& known : OPTIONS) {
+    EXPECT_NE(help.find("  " + std::string(known.name) + " "), std::string::npos) << known.name;
   }
   EXPECT_EQ(VersionText("tamblo"), std::string("tamblo ") + TAMBLO_VERSION + "\n");
   EXPECT_NE(std::string(TAMBLO_VERSION), "");
