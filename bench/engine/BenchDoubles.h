@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/ActionExecutor.h"
@@ -18,9 +19,15 @@ struct NoSession : SessionActions {
 
 struct NoHost : ExecutorHost {
   void sendDpiReport(int) override {}
-  void repaint() override {}
   void saveDpiLevel(int) override {}
   void nextConfig() override {}
+};
+
+struct NoUi : Ui {
+  void repaint() override {}
+  void message(std::string_view) override {}
+  void closeProgram() override {}
+  void endProgram() override {}
 };
 
 inline double Percentile(std::vector<double> values, double fraction) {

@@ -25,6 +25,7 @@ namespace {
 
 using bench::NoHost;
 using bench::NoSession;
+using bench::NoUi;
 using bench::Percentile;
 
 using Clock = std::chrono::steady_clock;
@@ -110,12 +111,13 @@ void PlayOnce(Arm arm, MacroStore& macros, Timing& timing) {
     }
     NoSession session;
     NoHost host;
+    NoUi ui;
     SettingsStore settings;
     HandOff handOff;
     MonotonicSleeper absolute;
     RelativeSleeper relative;
     Sleeper& sleeper = arm == RELATIVE ? static_cast<Sleeper&>(relative) : absolute;
-    ActionExecutor executor({synth, session, host, settings, macros, handOff, sleeper});
+    ActionExecutor executor({synth, session, host, ui, settings, macros, handOff, sleeper});
     executor.playMacro(0);
   });
   player.join();

@@ -32,6 +32,7 @@ namespace {
 
 using bench::NoHost;
 using bench::NoSession;
+using bench::NoUi;
 using bench::Percentile;
 
 using Clock = std::chrono::steady_clock;
@@ -61,13 +62,6 @@ class TimingSynth : public InputSynth {
   }
   std::atomic<int> events_{0};
   std::atomic<int64_t> firstNs_{0};
-};
-
-struct NoUi : Ui {
-  void repaint(bool) override {}
-  void message(std::string_view) override {}
-  void closeProgram() override {}
-  void endProgram() override {}
 };
 
 // The executor as the original design has it: looks at pendingAction every 2 ms.
@@ -218,7 +212,7 @@ struct Rig {
   MacroStore macros;
   HandOff handOff;
   RunState run;
-  ExecutorServices services{synth, session, host, settings, macros, handOff, sleeper};
+  ExecutorServices services{synth, session, host, ui, settings, macros, handOff, sleeper};
   std::unique_ptr<MouseThread> mouse;
   std::unique_ptr<SimAccess> access;
   std::unique_ptr<DeviceLink> link;

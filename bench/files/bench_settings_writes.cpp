@@ -42,7 +42,7 @@ class NoMouse : public HidAccess {
 
 class QuietUi : public Ui {
  public:
-  void repaint(bool) override {}
+  void repaint() override {}
   void message(std::string_view) override {}
   void closeProgram() override {}
   void endProgram() override {}

@@ -59,7 +59,7 @@ class SocketPairAccess : public HidAccess {
 
 class QuietUi : public Ui {
  public:
-  void repaint(bool) override {}
+  void repaint() override {}
   void message(std::string_view) override {}
   void closeProgram() override {}
   void endProgram() override {}

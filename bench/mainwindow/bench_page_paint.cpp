@@ -31,7 +31,7 @@ constexpr int WIDTH = 800;
 constexpr int HEIGHT = 600;
 
 struct NoUi : Ui {
-  void repaint(bool) override {}
+  void repaint() override {}
   void message(std::string_view) override {}
   void closeProgram() override {}
   void endProgram() override {}

@@ -8,41 +8,46 @@
 
 namespace tamblo {
 
-AppProfiles::AppProfiles(SettingsStore& store, std::string exeDir, std::string configPath,
-                         std::string macroPath)
-    : store_(store),
-      macroPath_(std::move(macroPath)),
-      context_{store, *this, std::move(exeDir), std::move(configPath)} {}
+AppProfiles::AppProfiles(AppProfilesDeps deps)
+    : d_(std::move(deps)), context_{d_.store, *this, d_.ui, d_.exeDir, d_.configPath} {}
 
 void AppProfiles::resetAllConfigs() {
   // The program's files all go through the store's file layer, Macro.dat too.
   std::vector<std::string> kept;
-  for (const std::string& path : {context_.configPath, macroPath_}) {
-    if (store_.files().keepBackup(path)) kept.push_back(path + BACKUP_SUFFIX);
+  for (const std::string& path : {d_.configPath, d_.macroReset.macroPath}) {
+    if (d_.store.files().keepBackup(path)) kept.push_back(path + BACKUP_SUFFIX);
   }
   ResetAllConfigs(context_);
-  if (!kept.empty() && wiring_.message) wiring_.message(ResetBackupText(kept));
+  if (!kept.empty()) d_.ui.message(ResetBackupText(kept));
 }
 
 void AppProfiles::saveConfig() {
-  const int current = store_.snapshot().curConfig;
-  SaveConfig(store_, context_.configPath, current);
+  const int current = d_.store.snapshot().curConfig;
+  SaveConfig(d_.store, d_.configPath, current);
 }
 
 void AppProfiles::applySettings() {
-  if (wiring_.applySettings) wiring_.applySettings();
-}
-
-void AppProfiles::repaint() {
-  if (wiring_.repaint) wiring_.repaint();
+  d_.protocol.ApplySettings();
+  const std::string notice = d_.desktop.takePointerSpeedNotice();
+  if (!notice.empty()) d_.ui.message(notice);
 }
 
 void AppProfiles::resetMacros() {
-  if (wiring_.resetMacros) wiring_.resetMacros();
+  ResetMacrosInWindow(d_.macroReset, d_.interaction.currentPage == PAGE_ADVANCED);
+}
+
+void AppProfiles::saveDpiLevel(int config) {
+  SaveDpiLevel(d_.store, d_.configPath, config);
+}
+
+void AppProfiles::nextConfig() {
+  LoadNextConfig(d_.store, d_.configPath);
+  applySettings();
+  d_.ui.repaint();
 }
 
 std::optional<std::string> AppProfiles::chooseFile(const FileDialogRequest& request) {
-  QFileDialog dialog(wiring_.dialogOwner ? wiring_.dialogOwner() : nullptr);
+  QFileDialog dialog(dialogOwner_.data());
   dialog.setDirectory(QString::fromStdString(request.startFolder));
   // "All Files(*.ini)": Qt takes the pattern from the parentheses of the name.
   dialog.setNameFilter(QString::fromStdString(request.filterName));

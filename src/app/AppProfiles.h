@@ -1,32 +1,39 @@
 #pragma once
-// The main window's configuration regions, wired to the settings operations, the device link's
-// ApplySettings and the Qt file dialogs.
+// The configuration operations of the window's regions, of the mouse buttons (DPI levels, next
+// configuration) and of the remote, done on the settings record, config.ini and the mouse itself.
+// The main window's file dialogs and the macro reset are the window-side parts.
 
-#include <functional>
+#include <QPointer>
+#include <QWidget>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "app/DesktopServices.h"
+#include "app/MacroReset.h"
+#include "device/FeatureProtocol.h"
+#include "engine/ExecutorHost.h"
 #include "settings/Profiles.h"
 #include "ui/mainwindow/MainWindowSeams.h"
 
-class QWidget;
-
 namespace tamblo {
 
-class AppProfiles : public ProfileActions, public ProfileHost {
- public:
-  struct Wiring {
-    std::function<void()> applySettings;  // the device link's ApplySettings
-    std::function<void()> repaint;        // any thread
-    std::function<void()> resetMacros;    // default macros loaded and saved, list refreshed
-    std::function<QWidget*()> dialogOwner;
-    std::function<void(std::string_view)> message;  // a message box, window thread
-  };
+struct AppProfilesDeps {
+  SettingsStore& store;
+  FeatureProtocol& protocol;
+  DesktopServices& desktop;  // the pointer speed's first-time notice after an apply
+  Ui& ui;
+  const InteractionState& interaction;  // which page shows
+  MacroResetDeps macroReset;
+  std::string exeDir;  // where the file dialogs start
+  std::string configPath;
+};
 
-  AppProfiles(SettingsStore& store, std::string exeDir, std::string configPath, std::string macroPath);
-  void wire(Wiring wiring) { wiring_ = std::move(wiring); }
-  ProfileContext& context() { return context_; }
+class AppProfiles : public ProfileActions, public ProfileHost, public ExecutorHost {
+ public:
+  explicit AppProfiles(AppProfilesDeps deps);
+
+  // The main window, once it exists: the owner of the file dialogs.
+  void setDialogOwner(QWidget* owner) { dialogOwner_ = owner; }
 
   // ProfileActions (window thread)
   void saveConfig() override;
@@ -37,19 +44,22 @@ class AppProfiles : public ProfileActions, public ProfileHost {
   // The factory reset, after keeping config.ini and Macro.dat as .bak files beside them.
   void resetAllConfigs() override;
 
-  // Both
+  // Window and executor threads: the record sent to the mouse and saved.
   void applySettings() override;
 
-  // ProfileHost
+  // ProfileHost (window thread)
   std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
-  void repaint() override;
   void resetMacros() override;
 
+  // ExecutorHost (executor thread; nextConfig also the remote's, window thread)
+  void sendDpiReport(int level) override { d_.protocol.SendDpiReport(level); }
+  void saveDpiLevel(int config) override;
+  void nextConfig() override;
+
  private:
-  SettingsStore& store_;
-  std::string macroPath_;
+  AppProfilesDeps d_;
   ProfileContext context_;
-  Wiring wiring_;
+  QPointer<QWidget> dialogOwner_;
 };
 
 }  // namespace tamblo

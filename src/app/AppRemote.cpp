@@ -18,7 +18,7 @@ RemoteAnswer AppRemote::selectAndApplyConfig(int n) {
 
 RemoteAnswer AppRemote::nextConfig() {
   if (d_.ending) return Refused(RemoteError::Unavailable, ENDING);
-  d_.buttons.nextConfig();
+  d_.profiles.nextConfig();
   return Done();
 }
 
@@ -39,9 +39,9 @@ RemoteAnswer AppRemote::setDpiLevel(int level) {
     state->settings.dpiLevel = index;
     config = state->curConfig;
   }
-  d_.buttons.sendDpiReport(index);
-  d_.buttons.repaint();
-  d_.buttons.saveDpiLevel(config);
+  d_.profiles.sendDpiReport(index);
+  d_.ui.repaint();
+  d_.profiles.saveDpiLevel(config);
   return Done();
 }
 

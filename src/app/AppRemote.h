@@ -4,7 +4,6 @@
 
 #include "app/AppProfiles.h"
 #include "device/DeviceLink.h"
-#include "engine/ExecutorHost.h"
 #include "remote/RemoteTarget.h"
 #include "settings/SettingsStore.h"
 
@@ -12,8 +11,8 @@ namespace tamblo {
 
 struct AppRemoteDeps {
   SettingsStore& settings;
-  AppProfiles& profiles;  // the window's configuration regions
-  ExecutorHost& buttons;  // what the mouse buttons' functions do
+  AppProfiles& profiles;  // what the window's regions and the mouse buttons' functions do
+  Ui& ui;
   DeviceLink& link;
   const bool& ending;  // the close procedure or the removal has run
 };

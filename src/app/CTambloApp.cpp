@@ -38,44 +38,30 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
       files_([this](const std::string& text) { ui_.post([this, text] { ui_.message(text); }); }),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
-      input_(SelectInputBackend(desktop_.inputOptions())),
-      profiles_(settings, paths.dialogFolder, paths.configPath, paths.macroPath) {
+      input_(SelectInputBackend(desktop_.inputOptions())) {
   settings.useFiles(files_.files());
   macros.useFiles(files_.files());
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{*link_, settings, runState, ui_,
                                                                     desktop_.pointerSpeed(), paths.configPath,
                                                                     [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
+  profiles_ = std::make_unique<AppProfiles>(AppProfilesDeps{
+      settings,
+      *protocol_,
+      desktop_,
+      ui_,
+      interaction,
+      {macros, macroEditorReset_, ui_, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath},
+      paths.dialogFolder,
+      paths.configPath});
   executor_ = std::make_unique<ExecutorThread>(
-      ExecutorServices{*input_.synth, session_, *this, settings, macros, handOff, sleeper_});
+      ExecutorServices{*input_.synth, session_, *profiles_, ui_, settings, macros, handOff, sleeper_});
   reader_->setRealtime(&realtime_);
   executor_->setRealtime(&realtime_);
 
-  ui_.setHandlers({[this](bool) {
-                     if (dlg_) dlg_->update();
-                     emit recordsChanged();
-                   },
-                   [this] { closeProcedure(); }, [this] { endOnRemoval(); }});
-  profiles_.wire({[this] {
-                    protocol_->ApplySettings();
-                    const std::string notice = desktop_.takePointerSpeedNotice();
-                    if (!notice.empty()) ui_.message(notice);
-                  },
-                  [this] { ui_.repaint(true); },
-                  [this] {
-                    // A recording writes into the slot it started on: end it before the table
-                    // is replaced, or its step count would land in a reset macro.
-                    if (advancedPage_ && advancedPage_->recording()) advancedPage_->ToggleRecording();
-                    ResetMacros(macros, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath,
-                                [this](std::string_view text) { ui_.message(text); });
-                    if (advancedPage_ && interaction.currentPage == PAGE_ADVANCED)
-                      advancedPage_->refreshMacroList();
-                    ui_.repaint(true);
-                  },
-                  [this]() -> QWidget* { return dlg_.get(); },
-                  [this](std::string_view text) { ui_.message(text); }});
-
-  remote_ = std::make_unique<AppRemote>(AppRemoteDeps{settings, profiles_, *this, *link_, ending_});
+  ui_.setHandlers({[this] { closeProcedure(); }, [this] { endOnRemoval(); }});
+  connect(&ui_, &QtUi::repainted, this, &CTambloApp::recordsChanged);
+  remote_ = std::make_unique<AppRemote>(AppRemoteDeps{settings, *profiles_, ui_, *link_, ending_});
 
   connect(&tray_, &TrayIcon::showWindowRequested, this, [this] { showWindow(true); });
   connect(&tray_, &TrayIcon::exitRequested, this, [this] { closeProcedure(); });
@@ -165,10 +151,11 @@ void CTambloApp::shapeMainWindow() {
     skin.size = page.isNull() ? FALLBACK_WINDOW_SIZE : page.size();
   }
   dlg_ = std::make_unique<CTambloDlg>(std::move(skin),
-                                      MainWindowRecords{interaction, settings, macros, runState}, profiles_);
+                                      MainWindowRecords{interaction, settings, macros, runState}, *profiles_);
   connect(dlg_.get(), &CTambloDlg::closeRequested, this, [this] { closeProcedure(); });
   connect(dlg_.get(), &CTambloDlg::showInTrayRequested, this, [this] { showInTray(); });
-  ui_.setMessageOwner(dlg_.get());
+  ui_.setWindow(dlg_.get());
+  profiles_->setDialogOwner(dlg_.get());
   popups_ =
       std::make_unique<PopupMenus>(PopupMenuServices{settings, macros, layout, paths.skinDir}, dlg_.get());
   dlg_->setFunctionMenuHost(popups_.get());
@@ -179,7 +166,7 @@ void CTambloApp::shapeMainWindow() {
                         paths.dialogFolder,
                         paths.macroPath,
                         layout.childControlRects,
-                        [this](const FileDialogRequest& request) { return profiles_.chooseFile(request); },
+                        [this](const FileDialogRequest& request) { return profiles_->chooseFile(request); },
                         [this](QPoint at) { return stepMenu_->track(at); },
                         desktop_.createKeySource(),
                         nullptr};
@@ -209,9 +196,7 @@ void CTambloApp::prepareMenus() {
 }
 
 bool CTambloApp::openMouse() {
-  const bool connected = link_->OpenMouse();
-  link_->deviceConnected = connected;
-  return connected;
+  return link_->OpenMouse();
 }
 
 void CTambloApp::reportAbsentMouse() {
@@ -228,14 +213,6 @@ void CTambloApp::applySettings() {
   // close procedure set, not the one of a mouse that is not there.
   protocol_->ApplySettings(ending_ ? FeatureProtocol::PointerSpeedUse::Leave
                                    : FeatureProtocol::PointerSpeedUse::Set);
-}
-
-void CTambloApp::saveDpiLevel(int config) {
-  SaveDpiLevel(settings, paths.configPath, config);
-}
-
-void CTambloApp::nextConfig() {
-  NextConfig(profiles_.context());
 }
 
 // --- the window's life ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+#include "app/AdvancedPageReset.h"
 #include "app/AppFiles.h"
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
@@ -19,7 +20,6 @@
 #include "device/FeatureProtocol.h"
 #include "device/HandOff.h"
 #include "device/InputReader.h"
-#include "engine/ExecutorHost.h"
 #include "engine/ExecutorThread.h"
 #include "engine/Sleeper.h"
 #include "macro/MacroStore.h"
@@ -42,7 +42,7 @@ class AdvancedPage;
 
 inline constexpr const char* MOUSE_NAME = "Ostrel";
 
-class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
+class CTambloApp : public QObject, private StartupSteps {
   Q_OBJECT
 
  public:
@@ -93,12 +93,6 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   void pause(std::chrono::milliseconds duration) override;
   void applySettings() override;
 
-  // ExecutorHost (executor thread)
-  void sendDpiReport(int level) override { protocol_->SendDpiReport(level); }
-  void repaint() override { ui_.repaint(true); }
-  void saveDpiLevel(int config) override;
-  void nextConfig() override;
-
   void closeProcedure();
   void endOnRemoval();
   void destroyWindow();
@@ -116,15 +110,16 @@ class CTambloApp : public QObject, private StartupSteps, private ExecutorHost {
   std::unique_ptr<FeatureProtocol> protocol_;
   std::unique_ptr<InputReader> reader_;
   MonotonicSleeper sleeper_;
-  SystemRealtime realtime_;  // for the reader and the executor
+  SystemRealtime realtime_;                // for the reader and the executor
+  std::unique_ptr<AppProfiles> profiles_;  // also what the executor's button functions use
   std::unique_ptr<ExecutorThread> executor_;
-  AppProfiles profiles_;
   std::unique_ptr<AppRemote> remote_;
   std::unique_ptr<SkinLayoutLoader> skinLoader_;
   std::unique_ptr<CTambloDlg> dlg_;
   std::unique_ptr<PopupMenus> popups_;  // the function menu and the warning dialog
   std::unique_ptr<CNuvMenu> stepMenu_;
   std::unique_ptr<AdvancedPage> advancedPage_;  // the macro editor
+  AdvancedPageReset macroEditorReset_{advancedPage_};
   TrayIcon tray_;
   std::unique_ptr<PowerEvents> power_;
   std::unique_ptr<HidChangeNotifier> deviceNotifier_;

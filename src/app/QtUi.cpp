@@ -9,8 +9,8 @@ namespace tamblo {
 
 QtUi::QtUi(QString caption, QObject* parent) : QObject(parent), caption_(std::move(caption)) {}
 
-void QtUi::setMessageOwner(QWidget* owner) {
-  owner_ = owner;
+void QtUi::setWindow(QWidget* window) {
+  window_ = window;
 }
 
 void QtUi::post(std::function<void()> f) {
@@ -41,10 +41,11 @@ void QtUi::onUiThread(std::function<void()> f) {
   }
 }
 
-void QtUi::repaint(bool eraseBackground) {
+void QtUi::repaint() {
   if (shuttingDown_) return;
-  post([this, eraseBackground] {
-    if (handlers_.repaint) handlers_.repaint(eraseBackground);
+  post([this] {
+    if (window_) window_->update();
+    emit repainted();
   });
 }
 
@@ -61,7 +62,7 @@ void QtUi::endProgram() {
 }
 
 void QtUi::showMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, caption_, text, QMessageBox::Ok, owner_.data());
+  QMessageBox box(QMessageBox::NoIcon, caption_, text, QMessageBox::Ok, window_.data());
   box.exec();
 }
 

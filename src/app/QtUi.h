@@ -1,7 +1,8 @@
 #pragma once
 // What the plain logic asks of the window, from any thread: repaints and the close procedure are
-// posted to the UI thread; a message box blocks its caller until the user dismisses it (or the
-// program is ending, so a worker never waits on a window that is gone).
+// posted to the UI thread (a repaint updates the window and then says so with repainted()); a message box
+// blocks its caller until the user dismisses it (or the program is ending, so a worker never waits on a
+// window that is gone).
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +24,6 @@ class QtUi : public QObject, public Ui {
 
  public:
   struct Handlers {
-    std::function<void(bool eraseBackground)> repaint;
     std::function<void()> closeProgram;
     std::function<void()> endProgram;
   };
@@ -31,9 +31,10 @@ class QtUi : public QObject, public Ui {
   explicit QtUi(QString caption, QObject* parent = nullptr);
 
   void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
-  void setMessageOwner(QWidget* owner);
+  // The main window: what a repaint updates, and the owner of the message boxes.
+  void setWindow(QWidget* window);
 
-  void repaint(bool eraseBackground) override;
+  void repaint() override;
   void message(std::string_view text) override;
   void closeProgram() override;
   void endProgram() override;
@@ -48,13 +49,17 @@ class QtUi : public QObject, public Ui {
   // Runs f on the UI thread: now when called there, else posted.
   void onUiThread(std::function<void()> f);
 
+ signals:
+  // UI thread, after a requested repaint: the records shown may have changed.
+  void repainted();
+
  private:
   Q_INVOKABLE void runPosted();
   void showMessage(const QString& text);
 
   QString caption_;
   Handlers handlers_;
-  QPointer<QWidget> owner_;
+  QPointer<QWidget> window_;
   std::atomic<bool> shuttingDown_{false};
   std::mutex mutex_;
   std::condition_variable answered_;

@@ -72,6 +72,7 @@ bool DeviceLink::OpenMouse() {
     ui_.message(PermissionMessage(deniedPath));
   }
   // A mouse that shows only one of its collections cannot be used: it counts as absent.
+  deviceConnected = found;
   return found;
 }
 
@@ -83,7 +84,7 @@ void DeviceLink::OnDeviceChange(const HidDeviceChange& change) {
   if (!IsMouseInterface(change)) return;
   switch (change.event) {
     case HidDeviceChange::Event::Arrival:
-      if (!deviceConnected) deviceConnected = OpenMouse();
+      if (!deviceConnected) OpenMouse();
       break;
     case HidDeviceChange::Event::RemoveComplete:
       deviceConnected = false;

@@ -35,8 +35,8 @@ class DeviceLink {
   DeviceLink& operator=(const DeviceLink&) = delete;
 
   // Walks the first MAX_INTERFACE_INDEX interfaces for the mouse's two collections and opens them;
-  // true when both were found (opened, or open failed). Handles of an earlier call are released
-  // first. The caller stores the result in deviceConnected.
+  // true when both were found (opened, or open failed), and deviceConnected says the same. Handles of
+  // an earlier call are released first.
   bool OpenMouse();
   // The notification concerns devicePath (or the node that carries it), letters compared without case.
   bool IsMouseInterface(const HidDeviceChange& change) const;

@@ -94,7 +94,7 @@ void FeatureProtocol::ApplySettings(PointerSpeedUse pointerSpeed) {
   }
   SendDpiReport(dpiLevel);
 
-  deps_.ui.repaint(true);
+  deps_.ui.repaint();
 
   // Left alone when the system's speed cannot even be read.
   if (pointerSpeed == PointerSpeedUse::Set && deps_.pointerSpeed.get())

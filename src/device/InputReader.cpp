@@ -56,7 +56,7 @@ void InputReader::run() {
       if (!length) break;
       const bool holdMode = store_.lock()->settings.macroMode2 != 0;
       const auto outcome = DecodeInputReport(std::span(report).first(*length), holdMode, handOff_, run_);
-      if (outcome == InputOutcome::RunClick) ui_.repaint(true);
+      if (outcome == InputOutcome::RunClick) ui_.repaint();
     }
     // The handle failed (mouse gone, handle released): wait for the next one, not for this one again.
     failed = channel.handle;

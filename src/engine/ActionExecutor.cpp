@@ -92,7 +92,7 @@ void ActionExecutor::switchDpiLevel(int step) {
     config = state->curConfig;
   }
   s_.host.sendDpiReport(level);
-  s_.host.repaint();
+  s_.ui.repaint();
   s_.host.saveDpiLevel(config);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ExecutorRules.h"
 #include "engine/Sleeper.h"
 #include "macro/MacroStore.h"
+#include "platform/Ui.h"
 #include "platform/input/InputSynth.h"
 #include "platform/session/SessionActions.h"
 #include "settings/SettingsStore.h"
@@ -20,6 +21,7 @@ struct ExecutorServices {
   InputSynth& input;
   SessionActions& session;
   ExecutorHost& host;
+  Ui& ui;  // repaints
   SettingsStore& settings;
   MacroStore& macros;
   HandOff& handOff;  // stopRequest is read between macro steps

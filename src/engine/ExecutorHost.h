@@ -1,6 +1,6 @@
 #pragma once
-// What the executor asks of the rest of the program. The app wires these to the device link,
-// the settings file and the window; tests record them.
+// What the executor asks of the rest of the program besides the window (Ui). The app wires
+// these to the device link and the settings file; tests record them.
 
 namespace tamblo {
 
@@ -9,8 +9,6 @@ class ExecutorHost {
   virtual ~ExecutorHost() = default;
   // SendDpiReport: the DPI report of level, built from the applied DPI steps and LED mode.
   virtual void sendDpiReport(int level) = 0;
-  // A repaint of the whole main window, background erased.
-  virtual void repaint() = 0;
   // SaveDpiLevel: dpiLevel into configuration config of config.ini.
   virtual void saveDpiLevel(int config) = 0;
   // NextConfig: the next configuration loaded, applied to the mouse and shown.

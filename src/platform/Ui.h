@@ -9,8 +9,9 @@ namespace tamblo {
 class Ui {
  public:
   virtual ~Ui() = default;
-  // Asks for a repaint of the main window; eraseBackground repaints it whole.
-  virtual void repaint(bool eraseBackground) = 0;
+  // Asks for a repaint of the whole main window: the one way any part of the program, on any
+  // thread, says the records it shows may have changed.
+  virtual void repaint() = 0;
   // A message box with a fixed text (UTF-8) and an OK button; returns once it is dismissed.
   virtual void message(std::string_view text) = 0;
   // The close procedure: Alt releases, tray removal, close report, pointer speed 10, program ends.

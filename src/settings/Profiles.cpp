@@ -27,21 +27,19 @@ void SelectConfig(ProfileContext& context, int n) {
   if (n < 1 || n > CONFIG_COUNT) return;
   context.store.lock()->curConfig = n;
   LoadConfig(context.store, context.configPath, n, false);
-  context.host.repaint();
+  context.ui.repaint();
 }
 
-void NextConfig(ProfileContext& context) {
+void LoadNextConfig(SettingsStore& store, const std::string& configPath) {
   int next = 0;
   {
-    auto locked = context.store.lock();
+    auto locked = store.lock();
     locked->curConfig = locked->curConfig < CONFIG_COUNT ? locked->curConfig + 1 : 1;
     // A number below 0 read from the file would otherwise count up through sections that never exist.
     if (locked->curConfig < 1) locked->curConfig = 1;
     next = locked->curConfig;
   }
-  LoadConfig(context.store, context.configPath, next, false);
-  context.host.applySettings();
-  context.host.repaint();
+  LoadConfig(store, configPath, next, false);
 }
 
 void RestoreAppliedConfig(ProfileContext& context) {
@@ -59,7 +57,7 @@ void ExportConfig(ProfileContext& context) {
   const auto path = context.host.chooseFile(ConfigFileDialog(context, FileDialogKind::Save));
   if (!path) return;
   SaveConfig(context.store, *path, EXCHANGE_CONFIG);
-  context.host.repaint();
+  context.ui.repaint();
 }
 
 void ImportConfig(ProfileContext& context) {
@@ -70,7 +68,7 @@ void ImportConfig(ProfileContext& context) {
   if (doc && doc->hasSection(ConfigSectionName(EXCHANGE_CONFIG, false))) {
     LoadConfig(context.store, *path, EXCHANGE_CONFIG, false);
   }
-  context.host.repaint();
+  context.ui.repaint();
 }
 
 void ResetAllConfigs(ProfileContext& context) {

@@ -1,11 +1,12 @@
 #pragma once
 // Whole-configuration operations: switching, stepping, restoring the applied snapshot, export,
 // import and the factory reset. What they need of the rest of the program goes through
-// ProfileHost.
+// ProfileHost, and repaints through Ui.
 
 #include <optional>
 #include <string>
 
+#include "platform/Ui.h"
 #include "settings/SettingsStore.h"
 
 namespace tamblo {
@@ -28,8 +29,6 @@ class ProfileHost {
   virtual void applySettings() = 0;
   // The open or save dialog, owned by the main window; empty when cancelled.
   virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
-  // Repaints the whole main window.
-  virtual void repaint() = 0;
   // The macro step of the factory reset: default macros loaded, list refreshed, Macro.dat saved.
   virtual void resetMacros() = 0;
 };
@@ -37,6 +36,7 @@ class ProfileHost {
 struct ProfileContext {
   SettingsStore& store;
   ProfileHost& host;
+  Ui& ui;
   std::string exeDir;      // no trailing slash
   std::string configPath;  // exeDir + "/config.ini"
 };
@@ -47,8 +47,9 @@ inline constexpr const char* CONFIG_FILE_EXTENSION = "ini";
 
 // n = 1..5; other numbers are ignored.
 void SelectConfig(ProfileContext& context, int n);
-// From the executor thread: the next configuration (5 -> 1, and 0 -> 1), applied at once.
-void NextConfig(ProfileContext& context);
+// Any thread: the next configuration (5 -> 1, and 0 -> 1) made current and loaded. The caller
+// applies it to the mouse at once and repaints.
+void LoadNextConfig(SettingsStore& store, const std::string& configPath);
 // Drops unapplied changes: the configuration number last applied becomes current again, Config6
 // gets the DPI level last sent to the mouse, then is loaded. The caller repaints.
 void RestoreAppliedConfig(ProfileContext& context);

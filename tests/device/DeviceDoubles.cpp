@@ -126,18 +126,4 @@ HidInterfaceInfo OtherDevice(const std::string& path) {
   return info;
 }
 
-void RecordingUi::repaint(bool eraseBackground) {
-  if (eraseBackground) ++fullRepaints_;
-}
-
-void RecordingUi::message(std::string_view text) {
-  std::lock_guard lock(mutex_);
-  messages_.emplace_back(text);
-}
-
-std::vector<std::string> RecordingUi::messages() const {
-  std::lock_guard lock(mutex_);
-  return messages_;
-}
-
 }  // namespace tamblo::test

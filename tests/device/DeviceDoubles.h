@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordingUi.h"
 #include "device/MouseProtocol.h"
 #include "platform/PointerSpeed.h"
-#include "platform/Ui.h"
 #include "platform/hid/HidAccess.h"
 
 namespace tamblo::test {
@@ -70,25 +70,6 @@ class FakeHidAccess : public HidAccess {
 HidInterfaceInfo MouseCollection(const std::string& path, uint16_t usagePage, uint16_t inputLength = 8,
                                  uint16_t featureLength = 8);
 HidInterfaceInfo OtherDevice(const std::string& path);
-
-class RecordingUi : public Ui {
- public:
-  void repaint(bool eraseBackground) override;
-  void message(std::string_view text) override;
-  void closeProgram() override { ++closes; }
-  void endProgram() override { ++ends; }
-
-  std::vector<std::string> messages() const;
-  int fullRepaints() const { return fullRepaints_; }
-
-  std::atomic<int> closes{0};
-  std::atomic<int> ends{0};
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> messages_;
-  std::atomic<int> fullRepaints_{0};
-};
 
 class FakePointerSpeed : public PointerSpeed {
  public:

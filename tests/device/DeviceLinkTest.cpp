@@ -35,6 +35,7 @@ TEST_F(DeviceLinkTest, FindsBothCollectionsInEitherOrderAndStopsAtTheSecond) {
     access.interfaces = walk;
     DeviceLink link(access, ui_);
     EXPECT_TRUE(link.OpenMouse());
+    EXPECT_TRUE(link.deviceConnected);
     EXPECT_EQ(link.readHandleState(), HandleState::Opened);
     EXPECT_EQ(link.writeHandleState(), HandleState::Opened);
     EXPECT_EQ(link.readCaps(), READ.caps);
@@ -69,8 +70,11 @@ TEST_F(DeviceLinkTest, AMouseShowingOneCollectionCountsAsAbsent) {
   EXPECT_FALSE(link_.OpenMouse());
   EXPECT_EQ(link_.featureReportLength(), 16u);
   EXPECT_EQ(link_.inputReportLength(), 0u);
+  access_.interfaces = {READ, WRITE};
+  ASSERT_TRUE(link_.OpenMouse());
   access_.interfaces = {OtherDevice("/dev/hidraw0#0")};
   EXPECT_FALSE(link_.OpenMouse());
+  EXPECT_FALSE(link_.deviceConnected);  // a connected mouse opened again and not found is gone
 }
 
 TEST_F(DeviceLinkTest, AFailedOpenStillCountsAsFoundButSendsNothing) {
@@ -138,7 +142,7 @@ TEST_F(DeviceLinkTest, DeviceChanges) {
     access.interfaces = {WRITE, READ};  // the walk stops on READ: devicePath "/dev/hidraw2#0"
     RecordingUi ui;
     DeviceLink link(access, ui);
-    link.deviceConnected = link.OpenMouse();
+    link.OpenMouse();
     ASSERT_EQ(link.devicePath(), READ.path);
     link.deviceConnected = c.connectedBefore;
     link.OnDeviceChange(c.change);

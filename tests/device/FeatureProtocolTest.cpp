@@ -109,7 +109,7 @@ TEST_F(ApplySettingsTest, BuiltInDefaultsSendTheEightReportsInOrder) {
   EXPECT_EQ(run_.promptBlinkStarted.load(), 1);
   EXPECT_EQ(run_.blinkThreadRunning.load(), 1);
   EXPECT_EQ(blinkStarts_, 1);
-  EXPECT_EQ(ui_.fullRepaints(), 1);
+  EXPECT_EQ(ui_.repaints.load(), 1);
   EXPECT_EQ(speed_.sets, std::vector<int>{10});
   const auto settings = store_.snapshot().settings;
   EXPECT_EQ(settings.appliedDpiSet, settings.dpiSet);

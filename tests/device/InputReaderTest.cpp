@@ -89,7 +89,7 @@ TEST_F(InputReaderTest, TheRunClickEndsThePromptWithAFullRepaint) {
   mouse->arrive({0x06, 0xF6});
   mouse->arrive({0x06, 0x00});
   EXPECT_TRUE(Eventually([&] { return run_.driverRunning.load() == 1; }));
-  EXPECT_TRUE(Eventually([&] { return ui_.fullRepaints() == 1; }));
+  EXPECT_TRUE(Eventually([&] { return ui_.repaints.load() == 1; }));
   EXPECT_EQ(handOff_.pendingAction.load(), 0);  // the press before the run click was ignored
 }
 

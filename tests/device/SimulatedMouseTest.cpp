@@ -24,7 +24,7 @@ class SimulatedMouse : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(sim_.nextLine(), "attached");
     store_.replace({DefaultSettings(1), 1});
-    link_.deviceConnected = link_.OpenMouse();
+    link_.OpenMouse();
     ASSERT_TRUE(link_.deviceConnected);
     reader_.start();
   }
@@ -83,7 +83,7 @@ TEST_F(SimulatedMouse, ThePromptWaitsForTheRunClickAndEveryApplyArmsItAgain) {
   sim_.send("release");  // the run click
   ASSERT_TRUE(eventually([&] { return run_.driverRunning.load() == 1; }));
   EXPECT_EQ(handOff_.pendingAction.load(), 0);
-  EXPECT_EQ(ui_.fullRepaints(), 2);  // ApplySettings, then the run click
+  EXPECT_EQ(ui_.repaints.load(), 2);  // ApplySettings, then the run click
 
   sim_.send("press 6");
   ASSERT_TRUE(waitForPress());
@@ -109,7 +109,7 @@ TEST_F(SimulatedMouse, UnplugIsTheRemovalOfDevicePath) {
   // The reader's handle failed with the mouse; it waits quietly for a new one.
   sim_.send("plug");
   ASSERT_EQ(sim_.nextLine(), "attached");
-  link_.deviceConnected = link_.OpenMouse();
+  link_.OpenMouse();
   sim_.send("press 2");
   EXPECT_TRUE(waitForPress());
 }

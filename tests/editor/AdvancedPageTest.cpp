@@ -15,23 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordingUi.h"
 #include "macro/MacroFile.h"
 #include "macro/MacroName.h"
 #include "ui/advanced/CEditableListBox.h"
 
 namespace tamblo {
 namespace {
-
-class RecordingUi : public Ui {
- public:
-  void repaint(bool) override { ++repaints; }
-  void message(std::string_view text) override { messages.emplace_back(text); }
-  void closeProgram() override {}
-  void endProgram() override {}
-
-  int repaints = 0;
-  std::vector<std::string> messages;
-};
 
 class FakeKeys : public KeySource {
  public:
@@ -148,7 +138,7 @@ class EditorPage : public ::testing::Test {
   QTemporaryDir dir;
   std::string macroPath;
   MacroStore store;
-  RecordingUi ui;
+  test::RecordingUi ui;
   QWidget window;
   FakeKeys* fakeKeys = nullptr;
   std::vector<FileDialogRequest> requests;
@@ -357,7 +347,7 @@ TEST_F(EditorPage, RecordingSaysSoWhenTheKeyboardCannotBeTaken) {
   fakeKeys->available = false;
   page->ToggleRecording();
   EXPECT_FALSE(page->recording());
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{"no keyboard here"}));
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"no keyboard here"}));
   EXPECT_EQ(store.lock()->macros[0].stepCount, 2);  // the macro is left as it was
   EXPECT_EQ(StepRows().size(), 3);
 }
@@ -455,7 +445,7 @@ TEST_F(EditorPage, AFullMacroSaysOverflow) {
   }
   page->RefreshMacroList();
   RightClickRow(0, 32803);
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Overflow!!!"}));
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Overflow!!!"}));
   EXPECT_EQ(store.lock()->macros[0].stepCount, MAX_EDITED_STEPS);
 }
 

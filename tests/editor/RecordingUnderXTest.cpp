@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/RecordingUi.h"
 #include "macro/MacroFile.h"
 #include "macro/MacroName.h"
 #include "platform/keysource/X11KeyboardGrab.h"
@@ -25,15 +26,6 @@ namespace {
 // X keycodes of the evdev keymap: evdev code + 8.
 constexpr unsigned XK_CODE_A = 30 + 8;
 constexpr unsigned XK_CODE_LEFT_SHIFT = 42 + 8;
-
-class NoUi : public Ui {
- public:
-  void repaint(bool) override {}
-  void message(std::string_view text) override { messages.emplace_back(text); }
-  void closeProgram() override {}
-  void endProgram() override {}
-  std::vector<std::string> messages;
-};
 
 // Counts the key presses Qt hands to any widget.
 class KeyCounter : public QObject {
@@ -60,7 +52,7 @@ TEST(RecordingUnderXTest, InjectedKeysBecomeStepsAndReachNoField) {
     SetMacroName(table->macros[0], u"typed");
     table->macroCount = 1;
   }
-  NoUi ui;
+  test::RecordingUi ui;
   QWidget window;
   window.resize(500, 400);
   const std::string macroPath = dir.filePath("Macro.dat").toStdString();
@@ -89,7 +81,7 @@ TEST(RecordingUnderXTest, InjectedKeysBecomeStepsAndReachNoField) {
 
   KeyCounter counter;
   page.ToggleRecording();
-  ASSERT_TRUE(page.recording()) << (ui.messages.empty() ? "" : ui.messages.front());
+  ASSERT_TRUE(page.recording()) << (ui.messages().empty() ? "" : ui.messages().front());
   qApp->installEventFilter(&counter);
   key(XK_CODE_LEFT_SHIFT, true);
   key(XK_CODE_A, true);

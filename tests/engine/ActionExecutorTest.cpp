@@ -305,23 +305,14 @@ TEST_F(ActionExecutorTest, PlaybackUsesTheRecordAsItWasWhenItStarted) {
 
 // Function 40 through the configuration switch itself: 5 goes round to 1.
 TEST_F(ActionExecutorTest, NextConfigFromFiveGoesToOne) {
-  struct Profiles : ProfileHost {
-    test::EventLog& log;
-    explicit Profiles(test::EventLog& l) : log(l) {}
-    void applySettings() override { log.add("apply"); }
-    std::optional<std::string> chooseFile(const FileDialogRequest&) override { return std::nullopt; }
-    void repaint() override { log.add("repaint"); }
-    void resetMacros() override {}
-  } profiles(bench.log);
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("tamblo-next-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "config.ini") << "[Config1]\nK1=38\n";
-  ProfileContext context{bench.settings, profiles, dir.string(), (dir / "config.ini").string()};
-  bench.host.onNextConfig = [&] { NextConfig(context); };
+  bench.host.onNextConfig = [&] { LoadNextConfig(bench.settings, (dir / "config.ini").string()); };
   bench.settings.lock()->curConfig = 5;
 
-  EXPECT_EQ(press(40), (Lines{"nextConfig", "apply", "repaint"}));
+  EXPECT_EQ(press(40), (Lines{"nextConfig"}));
   EXPECT_EQ(bench.settings.snapshot().curConfig, 1);
   EXPECT_EQ(bench.settings.snapshot().settings.keyFunction[0], 38);
   std::filesystem::remove_all(dir);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordingUi.h"
 #include "engine/ActionExecutor.h"
 
 namespace tamblo::test {
@@ -78,7 +79,6 @@ class RecordingExecutorHost : public ExecutorHost {
  public:
   explicit RecordingExecutorHost(EventLog& log) : log_(log) {}
   void sendDpiReport(int level) override { log_.add("dpi " + std::to_string(level)); }
-  void repaint() override { log_.add("repaint"); }
   void saveDpiLevel(int config) override { log_.add("save " + std::to_string(config)); }
   void nextConfig() override {
     log_.add("nextConfig");
@@ -143,11 +143,16 @@ struct ExecutorBench {
   RecordingInputSynth input{log};
   RecordingSessionActions session{log};
   RecordingExecutorHost host{log};
+  RecordingUi ui;
   FakeSleeper sleeper{log};
   SettingsStore settings;
   MacroStore macros;
   HandOff handOff;
-  ExecutorServices services{input, session, host, settings, macros, handOff, sleeper};
+  ExecutorServices services{input, session, host, ui, settings, macros, handOff, sleeper};
+
+  ExecutorBench() {
+    ui.onRepaint = [this] { log.add("repaint"); };
+  }
 
   void setMacros(std::initializer_list<MacroRecord> records) {
     auto table = macros.lock();

@@ -129,8 +129,8 @@ TEST_F(ExecutorThreadTest, AStopRequestDuringTheMacroEndsItAndIsThenCleared) {
 TEST(ExecutorThreadStop, EndsALongMacroPromptly) {
   test::ExecutorBench bench;
   MonotonicSleeper sleeper;
-  ExecutorServices real{bench.input,  bench.session, bench.host, bench.settings,
-                        bench.macros, bench.handOff, sleeper};
+  ExecutorServices real{bench.input,    bench.session, bench.host,    bench.ui,
+                        bench.settings, bench.macros,  bench.handOff, sleeper};
   bench.settings.lock()->settings.keyFunction[0] = FIRST_MACRO_FUNCTION;
   bench.settings.lock()->settings.macroMode2 = 1;
   bench.setMacros({test::MakeMacro({{'A', ACTION_PRESS, 60000}, {'A', ACTION_RELEASE, 60000}})});

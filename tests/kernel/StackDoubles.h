@@ -9,36 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordingUi.h"
 #include "engine/ExecutorHost.h"
 #include "platform/PointerSpeed.h"
-#include "platform/Ui.h"
 #include "platform/session/SessionActions.h"
 
 namespace tamblo::vmtest {
 
-class RecordingUi : public Ui {
- public:
-  void repaint(bool) override { ++repaints; }
-  void message(std::string_view text) override {
-    std::lock_guard lock(mutex_);
-    messages_.emplace_back(text);
-  }
-  void closeProgram() override { ++closes; }
-  void endProgram() override { ++ends; }
-
-  std::vector<std::string> messages() const {
-    std::lock_guard lock(mutex_);
-    return messages_;
-  }
-
-  std::atomic<int> repaints{0};
-  std::atomic<int> closes{0};
-  std::atomic<int> ends{0};
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> messages_;
-};
+using test::RecordingUi;
 
 // A console has no pointer speed to read, so it is left alone.
 class NoPointerSpeed : public PointerSpeed {
@@ -59,7 +37,6 @@ class CountingSession : public SessionActions {
 class CountingHost : public ExecutorHost {
  public:
   void sendDpiReport(int) override { ++calls; }
-  void repaint() override { ++calls; }
   void saveDpiLevel(int) override { ++calls; }
   void nextConfig() override { ++calls; }
   std::atomic<int> calls{0};

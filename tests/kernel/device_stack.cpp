@@ -146,7 +146,7 @@ struct Stack {
   CountingSession session;
   CountingHost host;
   MonotonicSleeper sleeper;
-  ExecutorThread executor{{*input.synth, session, host, store, macros, handOff, sleeper}};
+  ExecutorThread executor{{*input.synth, session, host, ui, store, macros, handOff, sleeper}};
 };
 
 void checkDiscovery(Checks& checks, Stack& stack, const std::vector<HidDeviceChange>& arrivals) {
@@ -161,7 +161,7 @@ void checkDiscovery(Checks& checks, Stack& stack, const std::vector<HidDeviceCha
                std::to_string(mouse.size()) + " interfaces");
 
   DeviceLink& link = stack.link;
-  link.deviceConnected = link.OpenMouse();
+  link.OpenMouse();
   checks.check(link.deviceConnected, "OpenMouse finds the mouse");
   checks.check(
       link.readHandleState() == HandleState::Opened && link.writeHandleState() == HandleState::Opened,
@@ -262,7 +262,7 @@ void measureLatency(Checks& checks, Stack& stack, int evdev) {
   // The removal ended the program, so a new start opens the mouse. (Its arrival does not name
   // devicePath: hidraw keeps a node's number while handles on it are open, so the new mouse gets
   // another node.)
-  stack.link.deviceConnected = stack.link.OpenMouse();
+  stack.link.OpenMouse();
   if (!checks.check(stack.link.deviceConnected, "OpenMouse finds the second mouse", stack.link.devicePath()))
     return;
   // The reader moves to the new handle by itself; the first round waits for it with the full limit.

@@ -54,22 +54,22 @@ class ProfilesTest : public ::testing::Test {
   std::string configPath = dir.file("config.ini");
   SettingsStore store;
   RecordingProfileHost host{store, configPath};
-  ProfileContext context{store, host, dir.path(), configPath};
+  ProfileContext context{store, host, host.ui, dir.path(), configPath};
 };
 
-TEST_F(ProfilesTest, NextConfigWrapsAndAppliesAtOnce) {
+// Applying it and repainting are the caller's (the program's configuration operations).
+TEST_F(ProfilesTest, NextConfigWrapsAndLoads) {
   const struct {
     int from;
     int to;
   } cases[] = {{1, 2}, {4, 5}, {5, 1}, {0, 1}, {-3, 1}, {9, 1}};
   for (const auto& c : cases) {
     store.lock()->curConfig = c.from;
-    host.calls.clear();
-    NextConfig(context);
+    LoadNextConfig(store, configPath);
     EXPECT_EQ(curConfig(), c.to) << c.from;
     EXPECT_EQ(record().keyFunction[1], 30 + c.to) << c.from;
-    EXPECT_EQ(host.calls, (Calls{"apply", "repaint"}));
-    EXPECT_EQ(IniFile::read(configPath, "Init", "CurConfig", 5), std::to_string(c.to));
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(IniFile::read(configPath, "Init", "CurConfig", 5), "1") << "applying saves the number";
   }
 }
 

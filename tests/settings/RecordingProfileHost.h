@@ -1,12 +1,13 @@
 #pragma once
-// A ProfileHost that records what the operations ask for. Its applySettings does to the file and
-// the record what the real one does (current number, applied snapshot, current section, what the
-// mouse holds), without a mouse.
+// A ProfileHost that records what the operations ask for, repaints of its ui among them. Its
+// applySettings does to the file and the record what the real one does (current number, applied
+// snapshot, current section, what the mouse holds), without a mouse.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/RecordingUi.h"
 #include "settings/ConfigFile.h"
 #include "settings/Profiles.h"
 
@@ -15,7 +16,9 @@ namespace tamblo::test {
 class RecordingProfileHost : public ProfileHost {
  public:
   RecordingProfileHost(SettingsStore& store, std::string configPath)
-      : store_(store), configPath_(std::move(configPath)) {}
+      : store_(store), configPath_(std::move(configPath)) {
+    ui.onRepaint = [this] { calls.push_back("repaint"); };
+  }
 
   void applySettings() override {
     calls.push_back("apply");
@@ -31,11 +34,11 @@ class RecordingProfileHost : public ProfileHost {
     requests.push_back(request);
     return chosenFile;
   }
-  void repaint() override { calls.push_back("repaint"); }
   void resetMacros() override { calls.push_back("reset macros"); }
 
   std::optional<std::string> chosenFile;
   std::vector<std::string> calls;
+  RecordingUi ui;
   std::vector<FileDialogRequest> requests;
 
  private:

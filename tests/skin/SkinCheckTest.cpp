@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/RecordingUi.h"
+#include "common/RecordingUi.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLayoutLoader.h"
@@ -46,7 +46,7 @@ class SkinCheckTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     test::RecordingUi ui;
-    loaded = LoadSkinLayout(SKIN_DIR, layout, ui) && ui.messages.empty();
+    loaded = LoadSkinLayout(SKIN_DIR, layout, ui) && ui.messages().empty();
     main = ShapeMainWindow(SKIN_DIR, layout.childControlRects);
     warning = RegionFromMask(SKIN_DIR, WARNING_MASK);
   }

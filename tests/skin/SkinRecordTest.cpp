@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordingUi.h"
 #include "ini/TempDir.h"
-#include "skin/RecordingUi.h"
 #include "skin/SkinLayoutLoader.h"
 #include "skin/SkinRecord.h"
 #include "skin/SkinRecordReader.h"
@@ -96,8 +96,8 @@ class ReadSkinRecordTest : public testing::Test {
 
 TEST_F(ReadSkinRecordTest, MissingFileReportsOnceClosesAndReadsNothing) {
   EXPECT_FALSE(ReadSkinRecord(dir.file("none.ini"), "BUTTONPOS", 0, ui).has_value());
-  EXPECT_EQ(ui.messages, std::vector<std::string>{"找不到配置文件\n" + dir.file("none.ini")});
-  EXPECT_EQ(ui.closeCount, 1);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"找不到配置文件\n" + dir.file("none.ini")});
+  EXPECT_EQ(ui.closes.load(), 1);
 }
 
 TEST_F(ReadSkinRecordTest, SevenCommasReportOnceAndKeepTheFirstSixFields) {
@@ -105,12 +105,12 @@ TEST_F(ReadSkinRecordTest, SevenCommasReportOnceAndKeepTheFirstSixFields) {
   const auto bad = ReadSkinRecord(path, "BUTTONPOS", 0, ui);
   const auto good = ReadSkinRecord(path, "BUTTONPOS", 1, ui);
   ASSERT_TRUE(bad && good);
-  EXPECT_EQ(ui.messages, std::vector<std::string>{"加载ini错误！"});
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"加载ini错误！"});
   const LayoutRegion region = RegionFromRecord(*bad);
   EXPECT_EQ((std::vector<int>{region.x, region.y, region.width, region.height}),
             (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(region.label, "b");
-  EXPECT_EQ(ui.closeCount, 0);
+  EXPECT_EQ(ui.closes.load(), 0);
 }
 
 TEST_F(ReadSkinRecordTest, LongValuesKeepTheir259FirstCharacters) {
@@ -120,7 +120,7 @@ TEST_F(ReadSkinRecordTest, LongValuesKeepTheir259FirstCharacters) {
   EXPECT_EQ(ReadSkinRecord(path, "FUN_STRING", 1, ui)->fields[0], std::string(259, 'x'));
   EXPECT_EQ(ReadSkinRecord(path, "FUN_STRING", 2, ui)->fields[0],
             chinese.substr(0, 259 * std::string("键").size()));
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(ReadSkinRecordTest, MissingKeyOrSectionGivesAnEmptyRegion) {
@@ -133,7 +133,7 @@ TEST_F(ReadSkinRecordTest, MissingKeyOrSectionGivesAnEmptyRegion) {
     EXPECT_EQ(region.width, 0);
     EXPECT_EQ(region.label, "");
   }
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.messages().empty());
 }
 
 // A small skin: a few regions per file, enough to see each step land in its table.
@@ -157,7 +157,7 @@ class SkinLayoutLoaderTest : public testing::Test {
 
 TEST_F(SkinLayoutLoaderTest, FillsEveryTable) {
   ASSERT_TRUE(LoadSkinLayout(dir.path(), layout, ui));
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.messages().empty());
   EXPECT_EQ(layout.mainRegions[0].label, "保存");
   EXPECT_EQ(layout.mainRegions[0].x, 560);
   EXPECT_EQ(layout.mainRegions[79].label, "end");
@@ -193,8 +193,8 @@ TEST_F(SkinLayoutLoaderTest, MissingFileIsReportedOnceAndStopsTheLaterSteps) {
   EXPECT_FALSE(loader.setChildControlRects());
   EXPECT_FALSE(loader.readWarningRegions());
   EXPECT_TRUE(loader.closing());
-  EXPECT_EQ(ui.messages, std::vector<std::string>{"找不到配置文件\n" + dir.file("skin_color.ini")});
-  EXPECT_EQ(ui.closeCount, 1);
+  EXPECT_EQ(ui.messages(), std::vector<std::string>{"找不到配置文件\n" + dir.file("skin_color.ini")});
+  EXPECT_EQ(ui.closes.load(), 1);
   EXPECT_EQ(layout.mainRegions[0].label, "保存");
   EXPECT_EQ(layout.advancedRegions[19].label, "");
   EXPECT_EQ(layout.warningRegions[2].label, "");
@@ -218,14 +218,14 @@ TEST_F(SkinLayoutLoaderTest, ALayoutFileWithoutAUsableRecordCountsAsMissing) {
     RecordingUi fresh;
     SkinLayout freshLayout;
     EXPECT_FALSE(LoadSkinLayout(dir.path(), freshLayout, fresh)) << c.what;
-    EXPECT_EQ(fresh.messages, std::vector<std::string>{"找不到配置文件\n" + dir.file(c.file)}) << c.what;
-    EXPECT_EQ(fresh.closeCount, 1) << c.what;
+    EXPECT_EQ(fresh.messages(), std::vector<std::string>{"找不到配置文件\n" + dir.file(c.file)}) << c.what;
+    EXPECT_EQ(fresh.closes.load(), 1) << c.what;
   }
   // One record is enough: the others read as empty regions.
   SetUp();
   WriteBytes(dir.file("skin_advance.ini"), "[MACRODISPLAY]\n2=steps,50,60,70,80,\n");
   EXPECT_TRUE(LoadSkinLayout(dir.path(), layout, ui));
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.messages().empty());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 // The loader's messages, for a command-line tool: printed, and any of them fails the run.
 class ConsoleUi : public tamblo::Ui {
  public:
-  void repaint(bool) override {}
+  void repaint() override {}
   void message(std::string_view text) override {
     std::fprintf(stderr, "skingen: layout: %.*s\n", static_cast<int>(text.size()), text.data());
     failed = true;

@@ -525,7 +525,7 @@ void AdvancedPage::StoreEditedDelay() {
 // ---- Window ---------------------------------------------------------------------------------
 
 void AdvancedPage::Repaint() {
-  d_.ui.repaint(false);
+  d_.ui.repaint();
 }
 
 void AdvancedPage::Message(std::string_view text) {
