@@ -49,8 +49,7 @@ InputBackendOptions DesktopServices::inputOptions() {
 }
 
 std::string DesktopServices::takePointerSpeedNotice() {
-  if (pointerNoticeShown_ || pointer_.unavailableMessage.empty()) return {};
-  pointerNoticeShown_ = true;
+  if (pointer_.unavailableMessage.empty() || pointerNoticeShown_.exchange(true)) return {};
   return pointer_.unavailableMessage;
 }
 

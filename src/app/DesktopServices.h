@@ -7,6 +7,7 @@
 //   (GNOME, KDE Plasma, sway) or none.
 // Keys and clicks go through uinput everywhere (platform/input/InputBackend).
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -33,14 +34,14 @@ class DesktopServices {
   PointerSpeedMethod pointerSpeedMethod() const { return pointer_.method; }
   // Why the pointer speed is left alone; empty when it is set. For the terminal at start.
   const std::string& pointerSpeedUnavailable() const { return pointer_.unavailableMessage; }
-  // The same, the first time only: shown where the user applies a speed.
+  // The same, the first time only: shown where the user applies a speed. Any thread.
   std::string takePointerSpeedNotice();
 
  private:
   bool wayland_ = false;
   std::shared_ptr<WaylandKeyboard> waylandKeyboard_;  // null off Wayland or without a seat
   PointerSpeedBackend pointer_;
-  bool pointerNoticeShown_ = false;
+  std::atomic<bool> pointerNoticeShown_{false};  // the window and the executor both apply
 };
 
 }  // namespace tamblo
