@@ -21,9 +21,6 @@ class AppFocus : public QObject, private FocusSwitchHost {
  public:
   explicit AppFocus(CTambloApp& app, QObject* parent = nullptr);
 
-  const FocusBackend& backend() const { return backend_; }
-  const AppRules& rules() const { return switcher_.rules(); }
-  const std::string& rulesPath() const { return rulesPath_; }
   // From the dialog: kept, and saved to apps.ini. False when the file could not be written.
   bool setRules(AppRules rules);
 

@@ -73,7 +73,6 @@ class CTambloApp : public QObject, private StartupSteps {
 
  public:
   TrayIcon& tray() { return tray_; }
-  DeviceLink& link() { return *link_; }
   // What `tamblo --status` and friends ask of the running program.
   RemoteTarget& remote() { return *remote_; }
 

@@ -25,13 +25,11 @@ class DesktopServices {
   DesktopServices();
   ~DesktopServices();
 
-  bool wayland() const { return wayland_; }
   // The recorder's keyboard, one per advanced page.
   std::unique_ptr<KeySource> createKeySource();
   // For SelectInputBackend: letters follow this session's layout.
   InputBackendOptions inputOptions();
   PointerSpeed& pointerSpeed() { return *pointer_.speed; }
-  PointerSpeedMethod pointerSpeedMethod() const { return pointer_.method; }
   // Why the pointer speed is left alone; empty when it is set. For the terminal at start.
   const std::string& pointerSpeedUnavailable() const { return pointer_.unavailableMessage; }
   // The same, the first time only: shown where the user applies a speed. Any thread.

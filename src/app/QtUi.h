@@ -41,7 +41,6 @@ class QtUi : public QObject, public Ui {
 
   // From now on messages return at once and requests are dropped; wakes waiting callers.
   void shutDown();
-  bool shuttingDown() const { return shuttingDown_.load(); }
 
   // Runs f on the UI thread, later, from any thread. Requests pass through our own locked queue,
   // so the hand-over is visible to ThreadSanitizer (Qt's event queue locks are not).

@@ -47,8 +47,6 @@ class DeviceLink {
   std::atomic<bool> deviceConnected{false};
 
   std::string devicePath() const;
-  HidCaps readCaps() const;
-  HidCaps writeCaps() const;
   std::size_t inputReportLength() const;    // readCaps.InputReportByteLength
   std::size_t featureReportLength() const;  // writeCaps.FeatureReportByteLength
   HandleState readHandleState() const;
@@ -67,6 +65,9 @@ class DeviceLink {
   void ReleaseHandles();
 
  private:
+  HidCaps readCaps() const;
+  HidCaps writeCaps() const;
+
   struct Slot {
     HandleState state = HandleState::NotOpened;
     std::shared_ptr<HidHandle> handle;

@@ -38,8 +38,6 @@ TEST_F(DeviceLinkTest, FindsBothCollectionsInEitherOrderAndStopsAtTheSecond) {
     EXPECT_TRUE(link.deviceConnected);
     EXPECT_EQ(link.readHandleState(), HandleState::Opened);
     EXPECT_EQ(link.writeHandleState(), HandleState::Opened);
-    EXPECT_EQ(link.readCaps(), READ.caps);
-    EXPECT_EQ(link.writeCaps(), WRITE.caps);
     EXPECT_EQ(link.inputReportLength(), 8u);
     EXPECT_EQ(link.featureReportLength(), 16u);
     // The path of the interface the walk stopped on; nothing after it was opened.
