@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/MacroReset.h"
+#include "macro/MacroReset.h"
 
 namespace tamblo {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/DesktopServices.h"
-#include "app/MacroReset.h"
+#include "macro/MacroReset.h"
 #include "device/FeatureProtocol.h"
 #include "engine/ExecutorHost.h"
 #include "settings/Profiles.h"

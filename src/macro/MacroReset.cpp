@@ -1,4 +1,4 @@
-#include "app/MacroReset.h"
+#include "macro/MacroReset.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // The macro step of the factory reset in the running program: the editor lets go of the table
 // before the defaults replace it, and the window shows them after.
 
-#include "app/MacroReset.h"
+#include "macro/MacroReset.h"
 
 #include <gtest/gtest.h>
 
