@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/DesktopServices.h"
-#include "macro/MacroReset.h"
 #include "device/FeatureProtocol.h"
 #include "engine/ExecutorHost.h"
+#include "macro/MacroReset.h"
 #include "settings/Profiles.h"
 #include "ui/mainwindow/MainWindowSeams.h"
 
