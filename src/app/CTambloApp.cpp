@@ -48,6 +48,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
   executor_ = std::make_unique<ExecutorThread>(
       ExecutorServices{*input_.synth, session_, *this, settings, macros, handOff, sleeper_});
+  macroEditor_ = std::make_unique<MacroEditor>(
+      MacroEditorDeps{macros, ui_, paths.dialogFolder, paths.macroPath, desktop_.createKeySource(), nullptr});
   reader_->setRealtime(&realtime_);
   executor_->setRealtime(&realtime_);
 
@@ -62,16 +64,7 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                     if (!notice.empty()) ui_.message(notice);
                   },
                   [this] { ui_.repaint(true); },
-                  [this] {
-                    // A recording writes into the slot it started on: end it before the table
-                    // is replaced, or its step count would land in a reset macro.
-                    if (advancedPage_ && advancedPage_->recording()) advancedPage_->ToggleRecording();
-                    ResetMacros(macros, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath,
-                                [this](std::string_view text) { ui_.message(text); });
-                    if (advancedPage_ && interaction.currentPage == PAGE_ADVANCED)
-                      advancedPage_->refreshMacroList();
-                    ui_.repaint(true);
-                  },
+                  [this] { macroEditor_->resetToDefaults(paths.skinDir + std::string(DEFAULT_MACRO_FILE)); },
                   [this]() -> QWidget* { return dlg_.get(); },
                   [this](std::string_view text) { ui_.message(text); }});
 
@@ -173,16 +166,9 @@ void CTambloApp::shapeMainWindow() {
       std::make_unique<PopupMenus>(PopupMenuServices{settings, macros, layout, paths.skinDir}, dlg_.get());
   dlg_->setFunctionMenuHost(popups_.get());
   stepMenu_ = CNuvMenu::Load(STEP_CONTEXT_MENU_RESOURCE, dlg_.get());
-  AdvancedPageDeps page{dlg_.get(),
-                        macros,
-                        ui_,
-                        paths.dialogFolder,
-                        paths.macroPath,
-                        layout.childControlRects,
+  AdvancedPageDeps page{dlg_.get(), *macroEditor_, layout.childControlRects,
                         [this](const FileDialogRequest& request) { return profiles_.chooseFile(request); },
-                        [this](QPoint at) { return stepMenu_->track(at); },
-                        desktop_.createKeySource(),
-                        nullptr};
+                        [this](QPoint at) { return stepMenu_->track(at); }};
   advancedPage_ = std::make_unique<AdvancedPage>(std::move(page));
   dlg_->setAdvancedPageHost(advancedPage_.get());
   if (blinkPending_) {
@@ -197,7 +183,7 @@ void CTambloApp::loadMacros() {
 
 void CTambloApp::prepareMenus() {
   interaction.functionMenuOpen = false;
-  if (advancedPage_) advancedPage_->ResetSelectedRow();
+  macroEditor_->resetSelectedRow();
   tray_.setMenu(CreateOwnerDrawnMenu(TRAY_MENU_RESOURCE));
   // Power events and device changes reach the window from here on.
   power_ = std::make_unique<PowerEvents>();
