@@ -194,6 +194,25 @@ TEST_F(EditorPage, ShowsTheControlsAndTheCurrentMacrosRows) {
   EXPECT_TRUE(window.findChildren<QListWidget*>().isEmpty());
 }
 
+TEST_F(EditorPage, TypedTextStaysInTheFieldsUntilTheEditorSetsThem) {
+  page->macroNameEdit()->setText("typed");
+  page->repeatCountEdit()->setText("12");
+  Press(ADV_RECORD);
+  fakeKeys->Key(65, true);
+  Press(ADV_RECORD);
+  EXPECT_EQ(page->macroNameEdit()->text(), "typed");
+  EXPECT_EQ(page->repeatCountEdit()->text(), "1") << "a recording shows the count it stores";
+
+  page->macroNameEdit()->setText("typed");
+  Select(2);
+  EXPECT_EQ(page->macroNameEdit()->text(), "empty");
+  page->macroNameEdit()->setText("typed again");
+  Press(ADV_REPEAT_MODE);
+  EXPECT_EQ(page->macroNameEdit()->text(), "typed again");
+  page->refreshMacroList();
+  EXPECT_EQ(page->macroNameEdit()->text(), "empty");
+}
+
 TEST_F(EditorPage, RefreshSelectsTheCurrentMacroOrTheLastRow) {
   store.lock()->currentMacro = 5;
   page->refreshMacroList();
