@@ -224,7 +224,7 @@ void MacroEditor::exportMacros() {
 }
 
 void MacroEditor::resetToDefaults(const std::string& defaultMacroPath) {
-  if (recording()) toggleRecording();
+  endRecording();
   ResetMacros(d_.store, defaultMacroPath, d_.macroPath, [this](std::string_view text) { Message(text); });
   refreshMacroList();
   d_.ui.repaint(true);
@@ -287,6 +287,10 @@ void MacroEditor::toggleRecording() {
   }
   Publish();
   Repaint();
+}
+
+void MacroEditor::endRecording() {
+  if (recording()) toggleRecording();
 }
 
 void MacroEditor::windowPutAway() {

@@ -67,6 +67,8 @@ class MacroEditor {
   void newMacro(std::u16string_view typedName);
   void deleteMacro();
   void toggleRecording();
+  // Ends a running recording as the record button does; nothing when none runs.
+  void endRecording();
   void applyRepeatCount(std::string_view typedCount);
   void switchRepeatMode();
 
