@@ -45,13 +45,15 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
                                                                     desktop_.pointerSpeed(), paths.configPath,
                                                                     [this] { startPromptBlink(); }});
   reader_ = std::make_unique<InputReader>(*link_, settings, handOff, runState, ui_);
+  macroEditor_ = std::make_unique<MacroEditor>(
+      MacroEditorDeps{macros, ui_, paths.dialogFolder, paths.macroPath, desktop_.createKeySource(), nullptr});
   profiles_ = std::make_unique<AppProfiles>(AppProfilesDeps{
       settings,
       *protocol_,
       desktop_,
       ui_,
       interaction,
-      {macros, macroEditorReset_, ui_, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath},
+      {macros, *macroEditor_, ui_, paths.skinDir + std::string(DEFAULT_MACRO_FILE), paths.macroPath},
       paths.dialogFolder,
       paths.configPath});
   executor_ = std::make_unique<ExecutorThread>(
@@ -160,16 +162,9 @@ void CTambloApp::shapeMainWindow() {
       std::make_unique<PopupMenus>(PopupMenuServices{settings, macros, layout, paths.skinDir}, dlg_.get());
   dlg_->setFunctionMenuHost(popups_.get());
   stepMenu_ = CNuvMenu::Load(STEP_CONTEXT_MENU_RESOURCE, dlg_.get());
-  AdvancedPageDeps page{dlg_.get(),
-                        macros,
-                        ui_,
-                        paths.dialogFolder,
-                        paths.macroPath,
-                        layout.childControlRects,
+  AdvancedPageDeps page{dlg_.get(), *macroEditor_, layout.childControlRects,
                         [this](const FileDialogRequest& request) { return profiles_->chooseFile(request); },
-                        [this](QPoint at) { return stepMenu_->track(at); },
-                        desktop_.createKeySource(),
-                        nullptr};
+                        [this](QPoint at) { return stepMenu_->track(at); }};
   advancedPage_ = std::make_unique<AdvancedPage>(std::move(page));
   dlg_->setAdvancedPageHost(advancedPage_.get());
   if (blinkPending_) {
@@ -184,7 +179,7 @@ void CTambloApp::loadMacros() {
 
 void CTambloApp::prepareMenus() {
   interaction.functionMenuOpen = false;
-  if (advancedPage_) advancedPage_->ResetSelectedRow();
+  macroEditor_->resetSelectedRow();
   tray_.setMenu(CreateOwnerDrawnMenu(TRAY_MENU_RESOURCE));
   // Power events and device changes reach the window from here on.
   power_ = std::make_unique<PowerEvents>();

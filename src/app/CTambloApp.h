@@ -6,7 +6,6 @@
 #include <QObject>
 #include <memory>
 
-#include "app/AdvancedPageReset.h"
 #include "app/AppFiles.h"
 #include "app/AppPaths.h"
 #include "app/AppProfiles.h"
@@ -39,6 +38,7 @@
 namespace tamblo {
 
 class AdvancedPage;
+class MacroEditor;
 
 inline constexpr const char* MOUSE_NAME = "Ostrel";
 
@@ -117,8 +117,8 @@ class CTambloApp : public QObject, private StartupSteps {
   std::unique_ptr<CTambloDlg> dlg_;
   std::unique_ptr<PopupMenus> popups_;  // the function menu and the warning dialog
   std::unique_ptr<CNuvMenu> stepMenu_;
-  std::unique_ptr<AdvancedPage> advancedPage_;  // the macro editor
-  AdvancedPageReset macroEditorReset_{advancedPage_};
+  std::unique_ptr<MacroEditor> macroEditor_;    // the macro editor's state and rules
+  std::unique_ptr<AdvancedPage> advancedPage_;  // the widgets that show it
   TrayIcon tray_;
   std::unique_ptr<PowerEvents> power_;
   std::unique_ptr<HidChangeNotifier> deviceNotifier_;

@@ -27,6 +27,15 @@ class RecordingUi : public Ui {
   void closeProgram() override { ++closes; }
   void endProgram() override { ++ends; }
 
+  // Back to nothing recorded, for a fixture that starts a case again.
+  void clear() {
+    repaints = 0;
+    closes = 0;
+    ends = 0;
+    std::lock_guard lock(mutex_);
+    messages_.clear();
+  }
+
   std::vector<std::string> messages() const {
     std::lock_guard lock(mutex_);
     return messages_;

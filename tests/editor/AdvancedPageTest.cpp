@@ -85,12 +85,17 @@ class EditorPage : public ::testing::Test {
     window.show();
     auto keys = std::make_unique<FakeKeys>();
     fakeKeys = keys.get();
-    AdvancedPageDeps deps{
-        .window = &window,
+    macroEditor = std::make_unique<MacroEditor>(MacroEditorDeps{
         .store = store,
         .ui = ui,
         .exeDir = dir.path().toStdString(),
         .macroPath = macroPath,
+        .keys = std::move(keys),
+        .clock = [this] { return now; },
+    });
+    AdvancedPageDeps deps{
+        .window = &window,
+        .editor = *macroEditor,
         .childControlRects =
             {{{10, 10, 110, 30}, {10, 40, 210, 60}, {10, 70, 210, 270}, {220, 70, 480, 370}}},
         .chooseFile =
@@ -103,14 +108,16 @@ class EditorPage : public ::testing::Test {
               menuShownAt.push_back(at);
               return menuChoice;
             },
-        .keys = std::move(keys),
-        .clock = [this] { return now; },
     };
     page = std::make_unique<AdvancedPage>(std::move(deps));
     page->createControls();
     page->refreshMacroList();
   }
-  void TearDown() override { page.reset(); }
+  void TearDown() override {
+    page.reset();
+    macroEditor.reset();
+  }
+  void Press(int region) { page->regionPressed(region); }
 
   QStringList Rows(QListWidget* list) const {
     QStringList rows;
@@ -131,7 +138,7 @@ class EditorPage : public ::testing::Test {
   }
   void RightClickRow(int row, int32_t choice) {
     menuChoice = choice;
-    page->OpenStepMenu(RowPoint(row));
+    page->openStepMenu(RowPoint(row));
   }
   void Settle() { QCoreApplication::processEvents(); }
 
@@ -146,6 +153,7 @@ class EditorPage : public ::testing::Test {
   std::vector<QPoint> menuShownAt;
   int32_t menuChoice = 0;
   int64_t now = 0;
+  std::unique_ptr<MacroEditor> macroEditor;
   std::unique_ptr<AdvancedPage> page;
 };
 
@@ -176,9 +184,28 @@ TEST_F(EditorPage, ShowsTheControlsAndTheCurrentMacrosRows) {
   EXPECT_TRUE(window.findChildren<QListWidget*>().isEmpty());
 }
 
+TEST_F(EditorPage, TypedTextStaysInTheFieldsUntilTheEditorSetsThem) {
+  page->macroNameEdit()->setText("typed");
+  page->repeatCountEdit()->setText("12");
+  Press(ADV_RECORD);
+  fakeKeys->Key(65, true);
+  Press(ADV_RECORD);
+  EXPECT_EQ(page->macroNameEdit()->text(), "typed");
+  EXPECT_EQ(page->repeatCountEdit()->text(), "1") << "a recording shows the count it stores";
+
+  page->macroNameEdit()->setText("typed");
+  Select(2);
+  EXPECT_EQ(page->macroNameEdit()->text(), "empty");
+  page->macroNameEdit()->setText("typed again");
+  Press(ADV_REPEAT_MODE);
+  EXPECT_EQ(page->macroNameEdit()->text(), "typed again");
+  page->refreshMacroList();
+  EXPECT_EQ(page->macroNameEdit()->text(), "empty");
+}
+
 TEST_F(EditorPage, RefreshSelectsTheCurrentMacroOrTheLastRow) {
   store.lock()->currentMacro = 5;
-  page->RefreshMacroList();
+  page->refreshMacroList();
   EXPECT_EQ(page->macroList()->currentRow(), 2);
   EXPECT_EQ(store.lock()->currentMacro, 2);
   EXPECT_EQ(page->macroNameEdit()->text(), "empty");
@@ -186,7 +213,7 @@ TEST_F(EditorPage, RefreshSelectsTheCurrentMacroOrTheLastRow) {
 
 TEST_F(EditorPage, NewMacroAppendsOrSelectsAndSaves) {
   page->macroNameEdit()->setText("a name longer than nineteen");
-  page->NewMacro();
+  Press(ADV_NEW_MACRO);
   EXPECT_EQ(Rows(page->macroList()).last(), "a name longer than ");  // cut to 19 when stored
   EXPECT_EQ(page->macroNameEdit()->text(), "a name longer than ");
   EXPECT_EQ(page->macroList()->currentRow(), 3);
@@ -194,22 +221,22 @@ TEST_F(EditorPage, NewMacroAppendsOrSelectsAndSaves) {
   EXPECT_EQ(Saved().macroCount, 4);
 
   page->macroNameEdit()->setText("keys");
-  page->NewMacro();
+  Press(ADV_NEW_MACRO);
   EXPECT_EQ(page->macroList()->count(), 4);
   EXPECT_EQ(page->macroList()->currentRow(), 1);
   EXPECT_EQ(store.lock()->currentMacro, 1);
   EXPECT_EQ(StepRows(), (QStringList{"RETURN", "    40ms", "[↓]不可录制"}));
 
   page->macroNameEdit()->clear();
-  page->NewMacro();
+  Press(ADV_NEW_MACRO);
   EXPECT_EQ(page->macroList()->count(), 4);
 }
 
 TEST_F(EditorPage, NewMacroOverAnImportedSlotStartsEmpty) {
   store.lock()->macroCount = 2;  // slot 2 keeps the bytes of a macro, as a smaller import leaves it
-  page->RefreshMacroList();
+  page->refreshMacroList();
   page->macroNameEdit()->setText("fresh");
-  page->NewMacro();
+  Press(ADV_NEW_MACRO);
   const MacroRecord fresh = store.lock()->macros[2];
   EXPECT_EQ(fresh.stepCount, 0);
   EXPECT_EQ(fresh.repeatMode, 0);
@@ -220,32 +247,32 @@ TEST_F(EditorPage, NewMacroOverAnImportedSlotStartsEmpty) {
 TEST_F(EditorPage, TwelveMacrosTakeNoMore) {
   for (int i = 3; i < MAX_MACROS; ++i) {
     page->macroNameEdit()->setText(QString("m%1").arg(i));
-    page->NewMacro();
+    Press(ADV_NEW_MACRO);
   }
   ASSERT_EQ(page->macroList()->count(), MAX_MACROS);
   page->macroNameEdit()->setText("one more");
-  page->NewMacro();
+  Press(ADV_NEW_MACRO);
   EXPECT_EQ(page->macroList()->count(), MAX_MACROS);
   EXPECT_EQ(store.lock()->macroCount, MAX_MACROS);
 }
 
 TEST_F(EditorPage, DeletingTheLastMacroEmptiesEverything) {
   Select(1);
-  page->DeleteMacro();
+  Press(ADV_DELETE_MACRO);
   EXPECT_EQ(Rows(page->macroList()), (QStringList{"ab", "empty"}));
   EXPECT_EQ(page->macroList()->currentRow(), 0);
   EXPECT_EQ(page->macroNameEdit()->text(), "ab");
   EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    30ms", "[↑]A"}));
   EXPECT_EQ(Saved().macroCount, 2);
 
-  page->DeleteMacro();
-  page->DeleteMacro();
+  Press(ADV_DELETE_MACRO);
+  Press(ADV_DELETE_MACRO);
   EXPECT_EQ(page->macroList()->count(), 0);
   EXPECT_EQ(page->macroNameEdit()->text(), "");
   EXPECT_EQ(page->repeatCountEdit()->text(), "1");
   EXPECT_FALSE(page->repeatCountEdit()->isEnabled());
   EXPECT_TRUE(StepRows().isEmpty());
-  page->DeleteMacro();  // an empty list: nothing
+  Press(ADV_DELETE_MACRO);  // an empty list: nothing
   EXPECT_EQ(Saved().macroCount, 0);
 }
 
@@ -258,32 +285,32 @@ TEST_F(EditorPage, RepeatCountIsReadClampedShownAndSaved) {
   const Case cases[] = {{"abc", "1", 1}, {"99999", "65535", 65535}, {" 42x", " 42x", 42}, {"-3", "1", 1}};
   for (const Case& c : cases) {
     page->repeatCountEdit()->setText(c.typed);
-    page->ApplyRepeatCount();
+    Press(ADV_REPEAT_COUNT);
     EXPECT_EQ(page->repeatCountEdit()->text(), c.shown) << c.typed;
     EXPECT_EQ(Saved().macros[0].repeatCount, c.stored) << c.typed;
   }
 }
 
 TEST_F(EditorPage, SwitchingTheRepeatModeShowsTheCount) {
-  page->SwitchRepeatMode();
+  Press(ADV_REPEAT_MODE);
   EXPECT_EQ(store.lock()->macros[0].repeatMode, 1);
   EXPECT_EQ(page->repeatCountEdit()->text(), "1");
   EXPECT_TRUE(page->repeatCountEdit()->isEnabled());
-  page->SwitchRepeatMode();
+  Press(ADV_REPEAT_MODE);
   EXPECT_FALSE(page->repeatCountEdit()->isEnabled());
   EXPECT_EQ(Saved().macros[0].repeatMode, 0);
 
   // A never-used slot counts 0 times until a count is set.
   store.lock()->macros[0].repeatCount = 0;
-  page->SwitchRepeatMode();
+  Press(ADV_REPEAT_MODE);
   EXPECT_EQ(page->repeatCountEdit()->text(), "0");
   EXPECT_TRUE(page->repeatCountEdit()->isEnabled());
 }
 
 TEST_F(EditorPage, RecordingTurnsKeysIntoStepsAndSavesThemWhenStopped) {
   Select(1);
-  page->ToggleRecording();
-  ASSERT_TRUE(page->recording());
+  Press(ADV_RECORD);
+  ASSERT_TRUE(macroEditor->recording());
   EXPECT_TRUE(fakeKeys->active());
   EXPECT_TRUE(StepRows().isEmpty());
   EXPECT_EQ(page->repeatCountEdit()->text(), "1");
@@ -304,13 +331,13 @@ TEST_F(EditorPage, RecordingTurnsKeysIntoStepsAndSavesThemWhenStopped) {
   EXPECT_EQ(page->recorderView().pressRows, 2);
   EXPECT_EQ(page->recorderView().releaseRows, 2);
 
-  page->DeleteMacro();  // refused while recording
+  Press(ADV_DELETE_MACRO);  // refused while recording
   EXPECT_EQ(page->macroList()->count(), 3);
-  page->OpenStepMenu(RowPoint(0));  // no step menu while recording
+  page->openStepMenu(RowPoint(0));  // no step menu while recording
   EXPECT_TRUE(menuShownAt.empty());
 
-  page->ToggleRecording();
-  EXPECT_FALSE(page->recording());
+  Press(ADV_RECORD);
+  EXPECT_FALSE(macroEditor->recording());
   EXPECT_FALSE(fakeKeys->active());
   const MacroRecord saved = Saved().macros[1];
   EXPECT_EQ(MacroNameUtf8(saved), "keys");
@@ -323,8 +350,8 @@ TEST_F(EditorPage, RecordingTurnsKeysIntoStepsAndSavesThemWhenStopped) {
 }
 
 TEST_F(EditorPage, LookingAtAnotherMacroDuringARecordingKeepsTheRowsInStep) {
-  page->ToggleRecording();
-  ASSERT_TRUE(page->recording());
+  Press(ADV_RECORD);
+  ASSERT_TRUE(macroEditor->recording());
   now = 1000;
   fakeKeys->Key(65, true);
   now += 100;
@@ -334,7 +361,7 @@ TEST_F(EditorPage, LookingAtAnotherMacroDuringARecordingKeepsTheRowsInStep) {
   EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    100ms", "[↑]A"}));
   now += 100;
   fakeKeys->Key(66, true);
-  page->ToggleRecording();
+  Press(ADV_RECORD);
   ASSERT_EQ(store.lock()->macros[0].stepCount, 3);
   EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    100ms", "[↑]A", "    100ms", "[↓]B"}));
   // Row 4 is step 2's own row, so the step menu deletes the step that was clicked.
@@ -345,8 +372,8 @@ TEST_F(EditorPage, LookingAtAnotherMacroDuringARecordingKeepsTheRowsInStep) {
 
 TEST_F(EditorPage, RecordingSaysSoWhenTheKeyboardCannotBeTaken) {
   fakeKeys->available = false;
-  page->ToggleRecording();
-  EXPECT_FALSE(page->recording());
+  Press(ADV_RECORD);
+  EXPECT_FALSE(macroEditor->recording());
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"no keyboard here"}));
   EXPECT_EQ(store.lock()->macros[0].stepCount, 2);  // the macro is left as it was
   EXPECT_EQ(StepRows().size(), 3);
@@ -354,23 +381,23 @@ TEST_F(EditorPage, RecordingSaysSoWhenTheKeyboardCannotBeTaken) {
 
 TEST_F(EditorPage, WhereOnlyTheWindowsKeysAreRecordedTheEmptyStepListSaysSo) {
   fakeKeys->hint = "keys typed while this window is in front";
-  page->ToggleRecording();
-  ASSERT_TRUE(page->recording());
+  Press(ADV_RECORD);
+  ASSERT_TRUE(macroEditor->recording());
   EXPECT_EQ(page->stepList()->emptyText(), "keys typed while this window is in front");
   const QImage hinted = page->stepList()->grab().toImage();
   fakeKeys->Key('A', true);  // the first step takes the hint's place
   ASSERT_EQ(StepRows().size(), 1);
-  page->ToggleRecording();
+  Press(ADV_RECORD);
   EXPECT_TRUE(page->stepList()->emptyText().isEmpty());
   page->stepList()->clear();
   EXPECT_NE(page->stepList()->grab().toImage(), hinted) << "the hint was not drawn";
 }
 
 TEST_F(EditorPage, LeavingThePageEndsTheRecording) {
-  page->ToggleRecording();
+  Press(ADV_RECORD);
   fakeKeys->Key(65, true);
   page->destroyControls();
-  EXPECT_FALSE(page->recording());
+  EXPECT_FALSE(macroEditor->recording());
   EXPECT_FALSE(fakeKeys->active());
   EXPECT_EQ(Saved().macros[0].stepCount, 1);
 }
@@ -384,11 +411,11 @@ TEST_F(EditorPage, HidingOrMinimisingTheWindowEndsTheRecording) {
   for (const auto& [name, putAway] : outOfSight) {
     SCOPED_TRACE(name);
     window.showNormal();
-    page->ToggleRecording();
+    Press(ADV_RECORD);
     fakeKeys->Key(++key, true);
     putAway();
     Settle();
-    EXPECT_FALSE(page->recording());
+    EXPECT_FALSE(macroEditor->recording());
     EXPECT_FALSE(fakeKeys->active());
     EXPECT_EQ(Saved().macros[0].stepCount, 1);
     EXPECT_EQ(Saved().macros[0].events[0].key, key);
@@ -400,10 +427,10 @@ TEST_F(EditorPage, StepMenuInsertsAroundTheClickedStep) {
   // clicked step's row (now 4) stays selected.
   RightClickRow(2, 32802);
   ASSERT_EQ(menuShownAt.size(), 1u);
-  EXPECT_EQ(page->menuState().menuRowCount, 3);
-  EXPECT_EQ(page->menuState().menuStep, 1);
+  EXPECT_EQ(macroEditor->menuState().menuRowCount, 3);
+  EXPECT_EQ(macroEditor->menuState().menuStep, 1);
   EXPECT_EQ(StepRows(), (QStringList{"[↓]A", "    30ms", "[↓]Left_Key", "    30ms", "[↑]A"}));
-  EXPECT_EQ(page->selectedRow(), 4);
+  EXPECT_EQ(macroEditor->selectedRow(), 4);
   EXPECT_EQ(page->stepList()->currentRow(), 4);
   EXPECT_EQ(Saved().macros[0].stepCount, 3);
 
@@ -414,17 +441,17 @@ TEST_F(EditorPage, StepMenuInsertsAroundTheClickedStep) {
 
   RightClickRow(0, 32781);  // delete step 0
   EXPECT_EQ(StepRows().first(), "[↓]Left_Key");
-  EXPECT_EQ(page->selectedRow(), 0);
+  EXPECT_EQ(macroEditor->selectedRow(), 0);
 }
 
 TEST_F(EditorPage, InsertAfterOnAnEmptyListMakesStepZero) {
   Select(2);
   menuChoice = 32811;
   CEditableListBox* list = page->stepList();
-  page->OpenStepMenu(list->viewport()->mapToGlobal(QPoint(20, 100)));
+  page->openStepMenu(list->viewport()->mapToGlobal(QPoint(20, 100)));
   ASSERT_EQ(menuShownAt.size(), 1u);
   EXPECT_EQ(StepRows(), (QStringList{"[↓]Right_Key"}));
-  EXPECT_EQ(page->selectedRow(), 0);
+  EXPECT_EQ(macroEditor->selectedRow(), 0);
 }
 
 TEST_F(EditorPage, DeletingTheOnlyStepLeavesAnEmptyList) {
@@ -432,7 +459,7 @@ TEST_F(EditorPage, DeletingTheOnlyStepLeavesAnEmptyList) {
     auto table = store.lock();
     table->macros[0].stepCount = 1;
   }
-  page->RefreshMacroList();
+  page->refreshMacroList();
   RightClickRow(0, 32781);
   EXPECT_TRUE(StepRows().isEmpty());
   EXPECT_EQ(store.lock()->macros[0].stepCount, 0);
@@ -443,7 +470,7 @@ TEST_F(EditorPage, AFullMacroSaysOverflow) {
     auto table = store.lock();
     table->macros[0].stepCount = MAX_EDITED_STEPS;
   }
-  page->RefreshMacroList();
+  page->refreshMacroList();
   RightClickRow(0, 32803);
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Overflow!!!"}));
   EXPECT_EQ(store.lock()->macros[0].stepCount, MAX_EDITED_STEPS);
@@ -454,9 +481,9 @@ TEST_F(EditorPage, ARightClickBesideTheStepListMovesTheSelectionOnly) {
   const QPoint beside =
       list->viewport()->mapToGlobal(QPoint(-30, list->visualItemRect(list->item(2)).center().y()));
   menuChoice = 32781;
-  page->OpenStepMenu(beside);
+  page->openStepMenu(beside);
   EXPECT_TRUE(menuShownAt.empty());
-  EXPECT_EQ(page->selectedRow(), 2);
+  EXPECT_EQ(macroEditor->selectedRow(), 2);
   EXPECT_EQ(list->currentRow(), 2);
   EXPECT_EQ(store.lock()->macros[0].stepCount, 2);
 }
@@ -465,7 +492,7 @@ TEST_F(EditorPage, AMenuCommandWithoutASelectedMacroDoesNothing) {
   page->macroList()->setCurrentRow(-1);
   page->macroList()->clearSelection();
   RightClickRow(0, 32802);
-  EXPECT_EQ(page->menuState().menuMacro, -1);
+  EXPECT_EQ(macroEditor->menuState().menuMacro, -1);
   EXPECT_EQ(store.lock()->macros[0].stepCount, 2);
 }
 
@@ -475,7 +502,7 @@ TEST_F(EditorPage, ARightButtonReleaseOverTheStepListOpensTheMenu) {
   QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
   QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
   ASSERT_EQ(menuShownAt.size(), 1u);
-  EXPECT_EQ(page->selectedRow(), 1);
+  EXPECT_EQ(macroEditor->selectedRow(), 1);
 }
 
 class DelayEdit : public EditorPage {
@@ -507,7 +534,7 @@ TEST_F(DelayEdit, ReturnStoresTheTypedDelay) {
     EXPECT_EQ(Saved().macros[0].delays[0], c.stored) << c.typed;
     EXPECT_EQ(StepRows().at(1), QString("    %1ms").arg(c.stored));
     store.lock()->macros[0].delays[0] = 30;
-    page->ShowMacroSteps(0);
+    macroEditor->showMacroSteps(0);
   }
 }
 
@@ -562,9 +589,9 @@ TEST_F(DelayEdit, ARightClickDuringTheEditLeavesTheTypedDelayWithItsRow) {
   // Beside the list at the height of row 2: no menu, but selectedRow moves to the event row.
   CEditableListBox* list = page->stepList();
   menuChoice = 0;
-  page->OpenStepMenu(
+  page->openStepMenu(
       list->viewport()->mapToGlobal(QPoint(-30, list->visualItemRect(list->item(2)).center().y())));
-  ASSERT_EQ(page->selectedRow(), 2);
+  ASSERT_EQ(macroEditor->selectedRow(), 2);
   QTest::keyClick(editor, Qt::Key_Return);
   Settle();
   EXPECT_EQ(store.lock()->macros[0].delays[0], 55);

@@ -56,14 +56,17 @@ TEST(RecordingUnderXTest, InjectedKeysBecomeStepsAndReachNoField) {
   QWidget window;
   window.resize(500, 400);
   const std::string macroPath = dir.filePath("Macro.dat").toStdString();
-  AdvancedPage page(AdvancedPageDeps{
-      .window = &window,
+  MacroEditor editor(MacroEditorDeps{
       .store = store,
       .ui = ui,
       .exeDir = dir.path().toStdString(),
       .macroPath = macroPath,
-      .childControlRects = {{{10, 10, 110, 30}, {10, 40, 210, 60}, {10, 70, 210, 270}, {220, 70, 480, 370}}},
       .keys = std::make_unique<X11KeyboardGrab>(),
+  });
+  AdvancedPage page(AdvancedPageDeps{
+      .window = &window,
+      .editor = editor,
+      .childControlRects = {{{10, 10, 110, 30}, {10, 40, 210, 60}, {10, 70, 210, 270}, {220, 70, 480, 370}}},
   });
   page.createControls();
   page.refreshMacroList();
@@ -80,8 +83,8 @@ TEST(RecordingUnderXTest, InjectedKeysBecomeStepsAndReachNoField) {
       << page.macroNameEdit()->text().toStdString();
 
   KeyCounter counter;
-  page.ToggleRecording();
-  ASSERT_TRUE(page.recording()) << (ui.messages().empty() ? "" : ui.messages().front());
+  page.regionPressed(ADV_RECORD);
+  ASSERT_TRUE(editor.recording()) << (ui.messages().empty() ? "" : ui.messages().front());
   qApp->installEventFilter(&counter);
   key(XK_CODE_LEFT_SHIFT, true);
   key(XK_CODE_A, true);
@@ -90,8 +93,8 @@ TEST(RecordingUnderXTest, InjectedKeysBecomeStepsAndReachNoField) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return page.stepList()->count() == 7; }, 3000))
       << page.stepList()->count();
   qApp->removeEventFilter(&counter);
-  page.ToggleRecording();
-  EXPECT_FALSE(page.recording());
+  page.regionPressed(ADV_RECORD);
+  EXPECT_FALSE(editor.recording());
   EXPECT_EQ(counter.presses, 0) << "a key reached the window during the recording";
 
   MacroTable saved;
