@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QThread>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/EvdevNodes.h"
