@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "common/EvdevNodes.h"
 
@@ -37,22 +38,35 @@ std::unique_ptr<EvdevKeyWatcher> EvdevKeyWatcher::open(const std::string& name,
     failure = "no new input device named \"" + name + "\" appeared in /sys/class/input";
     return nullptr;
   }
-  std::unique_ptr<EvdevKeyWatcher> watcher(new EvdevKeyWatcher);
+  std::vector<int> fds;
+  auto closeAll = [&] {
+    for (int fd : fds) ::close(fd);
+  };
   // More than one when another test's program started at the same time; only ours types.
   for (const std::string& sysname : devices) {
     const std::string node =
         test::waitFor(test::milliseconds(limitMs), [&] { return test::findEvdevNode(sysname); });
     if (node.empty()) {
       failure = "the input device " + sysname + " (\"" + name + "\") has no evdev node in /dev/input";
+      closeAll();
       return nullptr;
     }
     const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       failure = "cannot read " + node + " (\"" + name + "\"): " + std::strerror(errno);
+      closeAll();
       return nullptr;
     }
-    watcher->fds_.push_back(fd);
+    fds.push_back(fd);
   }
+  return reading(std::move(fds));
+}
+
+std::unique_ptr<EvdevKeyWatcher> EvdevKeyWatcher::reading(std::vector<int> fds) {
+  std::unique_ptr<EvdevKeyWatcher> watcher(new EvdevKeyWatcher);
+  // take() reads each until it has nothing more.
+  for (int fd : fds) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  watcher->fds_ = std::move(fds);
   watcher->display_ = XOpenDisplay(nullptr);
   return watcher;
 }

@@ -19,6 +19,9 @@ class EvdevKeyWatcher {
   static std::unique_ptr<EvdevKeyWatcher> open(const std::string& name,
                                                const std::vector<std::string>& before, int limitMs,
                                                std::string& failure);
+  // Reads the key events of descriptors already open (an evdev node, or a pipe standing in for one);
+  // takes them over.
+  static std::unique_ptr<EvdevKeyWatcher> reading(std::vector<int> fds);
   ~EvdevKeyWatcher();
   EvdevKeyWatcher(const EvdevKeyWatcher&) = delete;
   EvdevKeyWatcher& operator=(const EvdevKeyWatcher&) = delete;
