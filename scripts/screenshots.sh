@@ -8,6 +8,7 @@
 # The build tree is left alone: the program runs from a copy in a temporary folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/sim-install.sh"
 out=${1:?usage: scripts/screenshots.sh OUT_DIR [BUILD_DIR]}
 build=${2:-$here/../build}
 
@@ -40,19 +41,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A private installation: the program keeps its files beside itself.
-install -m 755 "$bin/tamblo" "$work/tamblo"
-cp -r "$bin/skins" "$work/skins"
-cp "$bin/config.ini" "$work/config.ini"
-cp "$bin/skins/defMacro.dat" "$work/Macro.dat"
-mkdir -m 700 "$work/runtime" "$work/sim"
-export XDG_RUNTIME_DIR="$work/runtime" TAMBLO_SIM_DIR="$work/sim"
-
-mkfifo "$work/sim-commands"
-"$bin/ostrel-sim" --dir "$work/sim" <"$work/sim-commands" >"$work/sim.log" 2>&1 &
-sim_pid=$!
-exec 3>"$work/sim-commands"
-for _ in $(seq 50); do grep -q attached "$work/sim.log" && break; sleep 0.1; done
+sim_install "$bin" "$work"
+sim_start "$bin" "$work"
 
 "$work/tamblo" >"$work/tamblo.log" 2>&1 &
 tamblo_pid=$!
@@ -62,11 +52,7 @@ for _ in $(seq 100); do geometry=$("$xdesk" find "$title" || true); [[ -n "$geom
 [[ -n "$geometry" ]] || { echo "screenshots: the window did not appear" >&2; cat "$work/tamblo.log" >&2; exit 1; }
 read -r wx wy ww wh <<<"$geometry"
 
-# Centre of region N of a layout file's BUTTONPOS section, in window coordinates.
-centre() {
-  awk -F'[=,]' -v key="$2" '/^\[/{inside=($0=="[BUTTONPOS]")} inside && $1==key {print int($3+$5/2), int($4+$6/2); exit}' \
-    "$work/skins/$1"
-}
+centre() { region_centre "$work/skins/$1" "$2"; }  # centre FILE REGION
 click() {  # click FILE REGION [DX DY]: region of the main window's layout
   local x y
   read -r x y <<<"$(centre "$1" "$2")"

@@ -15,6 +15,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: process-bench.sh BUILD_DIR}" && pwd)
 scripts=$here/../../scripts
+source "$scripts/sim-install.sh"
 pairs=${TAMBLO_BENCH_PAIRS:-10}
 idle_s=${TAMBLO_BENCH_IDLE_S:-5}
 visits=${TAMBLO_BENCH_VISITS:-5}
@@ -42,18 +43,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-install -m 755 "$bin/tamblo" "$work/tamblo"
-cp -r "$bin/skins" "$work/skins"
-cp "$bin/config.ini" "$work/config.ini"
-cp "$bin/skins/defMacro.dat" "$work/Macro.dat"
-mkdir -m 700 "$work/runtime" "$work/sim"
-export XDG_RUNTIME_DIR="$work/runtime" TAMBLO_SIM_DIR="$work/sim"
-
-mkfifo "$work/sim-commands"
-"$bin/ostrel-sim" --dir "$work/sim" <"$work/sim-commands" >"$work/sim.log" 2>&1 &
-sim_pid=$!
-exec 3>"$work/sim-commands"
-for _ in $(seq 50); do grep -q attached "$work/sim.log" && break; sleep 0.1; done
+sim_install "$bin" "$work"
+sim_start "$bin" "$work"
 
 # A tray, so that the program's tray button hides its window.
 if command -v trayer >/dev/null; then
@@ -92,11 +83,7 @@ stats() {  # stats < numbers: "median max"
   sort -g | awk '{v[NR]=$1} END{m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%.3f %.3f\n", m, v[NR]}'
 }
 
-# Centre of region N of the main layout, in window coordinates.
-centre() {
-  awk -F'[=,]' -v key="$1" '/^\[/{inside=($0=="[BUTTONPOS]")} inside && $1==key {print int($3+$5/2), int($4+$6/2); exit}' \
-    "$work/skins/skin_main.ini"
-}
+centre() { region_centre "$work/skins/skin_main.ini" "$1"; }  # centre N: of the main layout
 click_region() {
   local x y
   read -r x y <<<"$(centre "$1")"

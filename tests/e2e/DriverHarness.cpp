@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "common/QtTsanSuppressions.h"
-#include "e2e/XDesk.h"
 
 namespace tamblo::e2e {
 namespace {
@@ -205,6 +204,15 @@ RunResult RunTamblo(const Installation& install, const QStringList& args) {
   return run;
 }
 
+std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (auto window = FindWindow(title)) return window;
+    QThread::msleep(POLL_MS);
+  }
+  return std::nullopt;
+}
+
 std::string StartBoth(const Installation& install, std::unique_ptr<Simulator>& sim,
                       std::unique_ptr<Driver>& driver) {
   sim = std::make_unique<Simulator>(install);
@@ -215,11 +223,7 @@ std::string StartBoth(const Installation& install, std::unique_ptr<Simulator>& s
     const std::string got = sim->line();
     if (got != expected) return "start-up sent " + got + " for " + expected;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(STARTUP_TIMEOUT_MS);
-  while (!FindWindow(WINDOW_TITLE)) {
-    if (std::chrono::steady_clock::now() > deadline) return "no window";
-    QThread::msleep(POLL_MS);
-  }
+  if (!WaitForWindow(WINDOW_TITLE)) return "no window";
   return {};
 }
 

@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "e2e/XDesk.h"
 
 namespace tamblo::e2e {
 
@@ -65,6 +68,9 @@ struct RunResult {
   std::string out, err;
 };
 RunResult RunTamblo(const Installation& install, const QStringList& args);
+
+// The first window titled `title` that appears within timeoutMs.
+std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeoutMs = STARTUP_TIMEOUT_MS);
 
 // Starts the simulator and the driver and waits for the start-up reports and the window.
 // Empty when all went as expected, else what did not.

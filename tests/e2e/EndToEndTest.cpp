@@ -3,27 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QThread>
-#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "common/QtTsanSuppressions.h"
+#include "common/EvdevNodes.h"
+#include "e2e/DriverHarness.h"
+#include "e2e/EvdevKeyWatcher.h"
 #include "e2e/XDesk.h"
+#include "platform/input/UinputSink.h"
 #include "ui/mainwindow/RegionIds.h"
-
-TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace tamblo::e2e {
 namespace {
@@ -32,35 +29,7 @@ using ::testing::Contains;
 using ::testing::Not;
 
 const QString BIN_DIR = QStringLiteral(TAMBLO_BIN_DIR);
-constexpr int STARTUP_TIMEOUT_MS = 30000;
-constexpr int QUIET_MS = 1500;                 // how long a key that should not come is waited for
-const std::string TITLE = "Ostrel游戏鼠驱动";  // the main window's, and every message box's
-
-// Button 6 copies (Ctrl+C), so the mouse hands it back to the program.
-constexpr const char* CONFIG = R"([Init]
-CurConfig=1
-
-[Config1]
-K1=1
-K2=2
-K3=3
-K4=5
-K5=4
-K6=31
-DPI_LEVEL=0
-WHEEL_STATUS=0
-MACRO_MODE2=0
-DPI_SET1=1
-DPI_SET_EN1=1
-DPI_SET2=2
-DPI_SET_EN2=1
-DPI_SET3=4
-DPI_SET_EN3=1
-DPI_SET4=0
-DPI_SET_EN4=1
-LED_STATUS=0
-DPI_SPEED=10
-)";
+constexpr int QUIET_MS = 1500;  // how long a key that should not come is waited for
 
 // A second configuration unlike the first: other DPI steps and level, another LED mode.
 constexpr const char* CONFIG2 = R"(
@@ -86,11 +55,6 @@ LED_STATUS=2
 DPI_SPEED=9
 )";
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -105,9 +69,9 @@ QByteArray Section(const QByteArray& text, const QByteArray& name) {
 }
 
 // Region `index` of a layout file's BUTTONPOS section: "name,x,y,width,height,label,".
-std::optional<QRect> LayoutRegionOf(const QString& layoutFile, int index) {
+std::optional<QRect> LayoutRegionOf(const Installation& install, const QString& layoutFile, int index) {
   bool inside = false;
-  for (const QByteArray& raw : ReadAll(layoutFile).split('\n')) {
+  for (const QByteArray& raw : install.read(layoutFile).split('\n')) {
     const QByteArray line = raw.trimmed();
     if (line.startsWith('[')) inside = line == "[BUTTONPOS]";
     if (!inside || !line.startsWith(QByteArray::number(index) + "=")) continue;
@@ -118,110 +82,6 @@ std::optional<QRect> LayoutRegionOf(const QString& layoutFile, int index) {
   return std::nullopt;
 }
 
-bool CopyTree(const QString& from, const QString& to) {
-  QDir source(from);
-  if (!QDir().mkpath(to)) return false;
-  for (const QString& name : source.entryList(QDir::Files)) {
-    if (!QFile::copy(from + "/" + name, to + "/" + name)) return false;
-  }
-  return true;
-}
-
-// A portable installation of the build's program in a folder of its own, with our config.ini.
-class Installation {
- public:
-  Installation() {
-    const QString dir = root.path();
-    ok = QFile::copy(BIN_DIR + "/tamblo", dir + "/tamblo") &&
-         QFile::setPermissions(dir + "/tamblo", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
-         CopyTree(BIN_DIR + "/skins", dir + "/skins") &&
-         QFile::copy(BIN_DIR + "/skins/defMacro.dat", dir + "/Macro.dat");
-    QFile config(dir + "/config.ini");
-    ok = ok && config.open(QIODevice::WriteOnly) && config.write(CONFIG) > 0;
-    QDir().mkpath(dir + "/runtime");
-    QFile::setPermissions(dir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir().mkpath(dir + "/sim");
-    // A sanitizer build of the program needs the same allowances for Qt as the tests.
-    QFile suppressions(dir + "/tsan.supp");
-    ok = ok && suppressions.open(QIODevice::WriteOnly) && suppressions.write(test::QT_TSAN_SUPPRESSIONS) > 0;
-  }
-  QString path(const QString& name) const { return root.path() + "/" + name; }
-
-  QTemporaryDir root;
-  bool ok = false;
-};
-
-class Process {
- public:
-  explicit Process(const Installation& install) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TAMBLO_SIM_DIR", install.path("sim"));
-    env.insert("XDG_RUNTIME_DIR", install.path("runtime"));
-    env.insert("TSAN_OPTIONS", env.value("TSAN_OPTIONS") + " suppressions=" + install.path("tsan.supp"));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  }
-  QProcess process;
-};
-
-class Simulator : public Process {
- public:
-  explicit Simulator(const Installation& install) : Process(install) {
-    process.start(BIN_DIR + "/ostrel-sim", {"--dir", install.path("sim")});
-  }
-  ~Simulator() {
-    if (process.state() == QProcess::NotRunning) return;
-    send("quit");
-    if (!process.waitForFinished(5000)) process.kill();
-  }
-  void send(const std::string& command) {
-    process.write((command + "\n").c_str());
-    process.waitForBytesWritten(1000);
-  }
-  // The next line of the simulator's record, or "" after the timeout.
-  std::string line(int timeoutMs = STARTUP_TIMEOUT_MS) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!process.canReadLine()) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || !process.waitForReadyRead(static_cast<int>(left.count()))) return "";
-    }
-    return QString::fromUtf8(process.readLine()).trimmed().toStdString();
-  }
-  // The lines arriving within waitMs.
-  std::vector<std::string> lines(int waitMs) {
-    std::vector<std::string> all;
-    for (std::string l = line(waitMs); !l.empty(); l = line(waitMs)) all.push_back(l);
-    return all;
-  }
-};
-
-class Driver : public Process {
- public:
-  explicit Driver(const Installation& install) : Process(install) {
-    process.start(install.path("tamblo"), {});
-  }
-  ~Driver() {
-    if (process.state() == QProcess::NotRunning) return;
-    process.kill();
-    process.waitForFinished(5000);
-  }
-};
-
-std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeoutMs = STARTUP_TIMEOUT_MS) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (auto window = FindWindow(title)) return window;
-    QThread::msleep(100);
-  }
-  return std::nullopt;
-}
-
-const std::vector<std::string> START_REPORTS = {
-    "feature 07 10 01 01 00 00 00 00", "feature 07 10 02 02 00 00 00 00", "feature 07 10 03 03 00 00 00 00",
-    "feature 07 10 05 05 00 00 00 00", "feature 07 10 04 04 00 00 00 00", "feature 07 10 06 1f 00 00 00 00",
-    "feature 07 11 00 00 00 00 00 00", "feature 07 09 00 90 00 00 00 00"};
-
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -230,20 +90,11 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(QFile::exists(BIN_DIR + "/ostrel-sim")) << "build the ostrel-sim target";
     ASSERT_TRUE(install.ok);
   }
-  void StartBoth() {
-    sim = std::make_unique<Simulator>(install);
-    ASSERT_TRUE(sim->process.waitForStarted(5000));
-    driver = std::make_unique<Driver>(install);
-    ASSERT_EQ(sim->line(), "attached");
-    std::vector<std::string> reports;
-    for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
-    ASSERT_EQ(reports, START_REPORTS) << "start-up applies the configuration";
-    ASSERT_TRUE(WaitForWindow(TITLE).has_value());
-  }
+  void StartBoth() { ASSERT_EQ(e2e::StartBoth(install, sim, driver), ""); }
   // A click in the middle of one of the main window's regions.
   void ClickRegion(int index) {
-    const auto window = FindWindow(TITLE);
-    const auto region = LayoutRegionOf(install.path("skins/skin_main.ini"), index);
+    const auto window = FindWindow(WINDOW_TITLE);
+    const auto region = LayoutRegionOf(install, "skins/skin_main.ini", index);
     ASSERT_TRUE(window && region) << index;
     Click(window->x + region->center().x(), window->y + region->center().y());
   }
@@ -254,30 +105,42 @@ class EndToEndTest : public ::testing::Test {
 };
 
 TEST_F(EndToEndTest, RunClickThenAHandedBackButtonTypesItsShortcutAndUnplugEndsTheProgram) {
-  // With /dev/uinput usable the program types through the kernel, which a private X server
-  // does not read; the keys are then observable only in the kernel test VM.
-  const bool viaX = ::access("/dev/uinput", W_OK) != 0;
+  // With /dev/uinput writable the program types through the kernel, which a private X server does
+  // not read: the keys are then read from the evdev node of the program's virtual keyboard.
+  const bool viaUinput = ::access(UINPUT_PATH, W_OK) == 0;
+  const std::vector<std::string> keyboardsBefore =
+      viaUinput ? test::findInputsByName(UINPUT_KEYBOARD_NAME) : std::vector<std::string>{};
   StartBoth();
-  KeyWatcher keys;
-  ASSERT_TRUE(keys.grabbed());
+  std::function<std::vector<std::string>(int)> take;
+  std::unique_ptr<KeyWatcher> xKeys;
+  std::unique_ptr<EvdevKeyWatcher> evdevKeys;
+  if (viaUinput) {
+    std::string failure;
+    evdevKeys = EvdevKeyWatcher::open(UINPUT_KEYBOARD_NAME, keyboardsBefore, STARTUP_TIMEOUT_MS, failure);
+    ASSERT_TRUE(evdevKeys) << UINPUT_PATH << " is writable, so the program types through it, and its keys "
+                           << "can be checked only on its virtual keyboard: " << failure;
+    take = [&](int waitMs) { return evdevKeys->take(waitMs); };
+  } else {
+    xKeys = std::make_unique<KeyWatcher>();
+    ASSERT_TRUE(xKeys->grabbed());
+    take = [&](int waitMs) { return xKeys->take(waitMs); };
+  }
 
   // The program waits for the run click: a press does nothing yet.
   sim->send("press 6");
-  EXPECT_THAT(keys.take(QUIET_MS), Not(Contains("down c")));
+  EXPECT_THAT(take(QUIET_MS), Not(Contains("down c")));
   sim->send("release");  // the run click
 
   sim->send("press 6");
   std::vector<std::string> typed;
   for (int i = 0; i < 20 && std::count(typed.begin(), typed.end(), "up c") == 0; ++i) {
-    auto more = keys.take(500);
+    auto more = take(500);
     typed.insert(typed.end(), more.begin(), more.end());
   }
   sim->send("release");
-  if (viaX) {
-    EXPECT_THAT(typed, Contains("down Control_L"));
-    EXPECT_THAT(typed, Contains("down c"));
-    EXPECT_THAT(typed, Contains("up c"));
-  }
+  EXPECT_THAT(typed, Contains("down Control_L"));
+  EXPECT_THAT(typed, Contains("down c"));
+  EXPECT_THAT(typed, Contains("up c"));
 
   sim->send("unplug");
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS)) << "unplugging the mouse ends the program";
@@ -287,7 +150,7 @@ TEST_F(EndToEndTest, RunClickThenAHandedBackButtonTypesItsShortcutAndUnplugEndsT
 
 TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
   StartBoth();
-  auto window = FindWindow(TITLE);
+  auto window = FindWindow(WINDOW_TITLE);
   ASSERT_TRUE(window.has_value());
   ASSERT_TRUE(CloseWindow(window->id));
   EXPECT_EQ(sim->line(), "feature 07 20 00 00 00 00 00 00") << "the mouse is told the program ends";
@@ -298,7 +161,7 @@ TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
 TEST_F(EndToEndTest, AbsentMouseIsReportedThenTheProgramEnds) {
   QFile::remove(install.path("config.ini"));  // and the settings file is written all the same
   driver = std::make_unique<Driver>(install);
-  auto box = WaitForWindow(TITLE);
+  auto box = WaitForWindow(WINDOW_TITLE);
   ASSERT_TRUE(box.has_value()) << "the message carries the program's title as caption";
   EXPECT_TRUE(driver->process.state() != QProcess::NotRunning);
   ASSERT_TRUE(CloseWindow(box->id));
@@ -312,10 +175,10 @@ TEST_F(EndToEndTest, AbsentMouseIsReportedThenTheProgramEnds) {
 TEST_F(EndToEndTest, AbsentMouseLeavesThePointerSpeedNeutral) {
   QFile config(install.path("config.ini"));
   ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  config.write(QByteArray(CONFIG).replace("DPI_SPEED=10", "DPI_SPEED=7"));
+  config.write(QByteArray(TEST_CONFIG).replace("DPI_SPEED=10", "DPI_SPEED=7"));
   config.close();
   driver = std::make_unique<Driver>(install);
-  auto box = WaitForWindow(TITLE);
+  auto box = WaitForWindow(WINDOW_TITLE);
   ASSERT_TRUE(box.has_value());
   ASSERT_TRUE(CloseWindow(box->id));
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -335,9 +198,9 @@ TEST_F(EndToEndTest, SecondStartShowsTheFirstAndEnds) {
 // 配置2 looked at, the changes discarded with ×, the window brought back, 应用: the mouse gets
 // configuration 1 again, which it had, and configuration 2 keeps every byte.
 TEST_F(EndToEndTest, ApplyAfterDiscardingAChosenConfigurationLeavesItUntouched) {
-  ASSERT_TRUE(WriteAll(install.path("config.ini"), QByteArray(CONFIG) + CONFIG2));
+  ASSERT_TRUE(WriteAll(install.path("config.ini"), QByteArray(TEST_CONFIG) + CONFIG2));
   StartBoth();
-  const QByteArray config2 = Section(ReadAll(install.path("config.ini")), "Config2");
+  const QByteArray config2 = Section(install.read("config.ini"), "Config2");
   ASSERT_FALSE(config2.isEmpty());
 
   ClickRegion(REGION_FIRST_CONFIG + 1);
@@ -346,16 +209,16 @@ TEST_F(EndToEndTest, ApplyAfterDiscardingAChosenConfigurationLeavesItUntouched) 
     Driver second(install);  // brings the window back
     ASSERT_TRUE(second.process.waitForFinished(STARTUP_TIMEOUT_MS));
   }
-  ASSERT_TRUE(WaitForWindow(TITLE).has_value());
+  ASSERT_TRUE(WaitForWindow(WINDOW_TITLE).has_value());
   ClickRegion(REGION_APPLY);
   std::vector<std::string> reports;
   for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
   EXPECT_EQ(reports, START_REPORTS) << "configuration 1 at the DPI level the mouse had";
 
   // Closing waits for the apply to finish its saving.
-  ASSERT_TRUE(CloseWindow(FindWindow(TITLE)->id));
+  ASSERT_TRUE(CloseWindow(FindWindow(WINDOW_TITLE)->id));
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
-  const QByteArray after = ReadAll(install.path("config.ini"));
+  const QByteArray after = install.read("config.ini");
   EXPECT_EQ(Section(after, "Config2"), config2);
   EXPECT_TRUE(after.contains("CurConfig=1"));
 }
@@ -365,7 +228,7 @@ TEST_F(EndToEndTest, ApplyAfterDiscardingAChosenConfigurationLeavesItUntouched) 
 TEST_F(EndToEndTest, AnEmptyLayoutFileIsReportedAndTheProgramEnds) {
   ASSERT_TRUE(WriteAll(install.path("skins/skin_color.ini"), QByteArray()));
   driver = std::make_unique<Driver>(install);
-  auto box = WaitForWindow(TITLE);
+  auto box = WaitForWindow(WINDOW_TITLE);
   ASSERT_TRUE(box.has_value());
   ASSERT_TRUE(CloseWindow(box->id));
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -380,7 +243,7 @@ TEST_F(EndToEndTest, TheWindowKeepsItsPicturesSizeWhateverTheMasks) {
   const QSize picture = QImage(install.path("skins/main_normal.jpg")).size();
   ASSERT_FALSE(picture.isEmpty());
   StartBoth();
-  const auto window = FindWindow(TITLE);
+  const auto window = FindWindow(WINDOW_TITLE);
   ASSERT_TRUE(window.has_value());
   EXPECT_EQ(QSize(window->width, window->height), picture);
 }
@@ -396,12 +259,12 @@ class SettingsFileTest : public EndToEndTest {
     EXPECT_EQ(sim->line(), "attached");
     std::vector<std::string> reports;
     for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
-    EXPECT_TRUE(WaitForWindow(TITLE).has_value());
+    EXPECT_TRUE(WaitForWindow(WINDOW_TITLE).has_value());
     return reports;
   }
   // Closes the window; the program ends once its saves are written.
   void close() {
-    const auto window = FindWindow(TITLE);
+    const auto window = FindWindow(WINDOW_TITLE);
     ASSERT_TRUE(window.has_value());
     ASSERT_TRUE(CloseWindow(window->id));
     ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
@@ -429,7 +292,7 @@ TEST_F(SettingsFileTest, DamagedSettingsFilesStartWithTheDefaultsAndKeepTheOther
     SCOPED_TRACE(c.what);
     EXPECT_EQ(startWith(c.bytes), START_REPORTS);
     close();
-    const QByteArray after = ReadAll(install.path("config.ini"));
+    const QByteArray after = install.read("config.ini");
     EXPECT_TRUE(after.contains(c.current)) << after.toStdString();
     if (c.bytes.contains("[Config2]")) {
       EXPECT_TRUE(after.contains(config2));
@@ -445,10 +308,10 @@ QByteArray Utf16LeWithoutBom(const QByteArray& ascii) {
 
 // Some Windows tools save UTF-16 without a byte-order mark: read as such, written back as such.
 TEST_F(SettingsFileTest, AUtf16FileWithoutAByteOrderMarkIsReadAndStaysUtf16) {
-  QByteArray config = QByteArray(CONFIG).replace("\n", "\r\n");
+  QByteArray config = QByteArray(TEST_CONFIG).replace("\n", "\r\n");
   EXPECT_EQ(startWith(Utf16LeWithoutBom(config)), START_REPORTS) << "K6=31 read: button 6 handed back";
   close();
-  const QByteArray after = ReadAll(install.path("config.ini"));
+  const QByteArray after = install.read("config.ini");
   EXPECT_TRUE(after.startsWith(Utf16LeWithoutBom("[Init]\r\nCurConfig=1\r\n")));
   EXPECT_TRUE(after.contains(Utf16LeWithoutBom("[Config6]\r\nK1=1\r\n")));
   EXPECT_FALSE(after.contains("[Config6]")) << "no 8-bit text in the UTF-16 file";
@@ -458,32 +321,32 @@ TEST_F(SettingsFileTest, AUtf16FileWithoutAByteOrderMarkIsReadAndStaysUtf16) {
 // keeps the user's lines.
 TEST_F(SettingsFileTest, AHugeSettingsFileStartsTheProgramAndIsKept) {
   const QByteArray line = "Note=" + QByteArray(10 << 20, 'x') + "\n";
-  EXPECT_EQ(startWith(QByteArray(CONFIG) + "[Notes]\n" + line + line), START_REPORTS);
+  EXPECT_EQ(startWith(QByteArray(TEST_CONFIG) + "[Notes]\n" + line + line), START_REPORTS);
   close();
-  const QByteArray after = ReadAll(install.path("config.ini"));
+  const QByteArray after = install.read("config.ini");
   EXPECT_EQ(after.count(line), 2);
   EXPECT_TRUE(after.contains("[Config6]"));
 }
 
 // 恢复默认 keeps the files it replaces beside them, with their old bytes.
 TEST_F(SettingsFileTest, FactoryResetKeepsThePreviousFilesAsBackups) {
-  EXPECT_EQ(startWith(CONFIG), START_REPORTS);
-  const QByteArray config = ReadAll(install.path("config.ini"));
-  const QByteArray macros = ReadAll(install.path("Macro.dat"));
+  EXPECT_EQ(startWith(TEST_CONFIG), START_REPORTS);
+  const QByteArray config = install.read("config.ini");
+  const QByteArray macros = install.read("Macro.dat");
   ClickRegion(REGION_RESET);
   std::vector<std::string> reports;
   for (size_t i = 0; i < START_REPORTS.size(); ++i) reports.push_back(sim->line());
   EXPECT_EQ(reports.front(), "feature 07 10 01 01 00 00 00 00") << "the reset applies the defaults";
   for (int i = 0; i < 100 && !QFile::exists(install.path("Macro.dat.bak")); ++i) QThread::msleep(100);
-  EXPECT_EQ(ReadAll(install.path("config.ini.bak")), config);
-  EXPECT_EQ(ReadAll(install.path("Macro.dat.bak")), macros);
+  EXPECT_EQ(install.read("config.ini.bak"), config);
+  EXPECT_EQ(install.read("Macro.dat.bak"), macros);
 }
 
 class MacroImportTest : public SettingsFileTest {
  protected:
   void clickAdvancedRegion(int index) {
-    const auto window = FindWindow(TITLE);
-    const auto region = LayoutRegionOf(install.path("skins/skin_advance.ini"), index);
+    const auto window = FindWindow(WINDOW_TITLE);
+    const auto region = LayoutRegionOf(install, "skins/skin_advance.ini", index);
     ASSERT_TRUE(window && region) << index;
     Click(window->x + region->center().x(), window->y + region->center().y());
   }
@@ -515,12 +378,12 @@ class MacroImportTest : public SettingsFileTest {
 // macros and Macro.dat stay as they were.
 TEST_F(MacroImportTest, OnlyAMacroCountImportsAndTheReplacedFileIsKept) {
   const QString chosen = install.path("chosen.dat");
-  const QByteArray before = ReadAll(install.path("Macro.dat"));
+  const QByteArray before = install.read("Macro.dat");
   ASSERT_TRUE(WriteAll(chosen, "[Macros]\r\nmacroNum=0\r\n"));
-  startWith(CONFIG);
+  startWith(TEST_CONFIG);
   importMacros(chosen);
   ASSERT_TRUE(backupAppears(STARTUP_TIMEOUT_MS)) << "an accepted import keeps the file it replaces";
-  EXPECT_EQ(ReadAll(install.path("Macro.dat.bak")), before);
+  EXPECT_EQ(install.read("Macro.dat.bak"), before);
   driver.reset();
   sim.reset();
 
@@ -529,10 +392,10 @@ TEST_F(MacroImportTest, OnlyAMacroCountImportsAndTheReplacedFileIsKept) {
     ASSERT_TRUE(WriteAll(install.path("Macro.dat"), before));
     QFile::remove(install.path("Macro.dat.bak"));
     ASSERT_TRUE(WriteAll(chosen, QByteArray("[Macros]\r\n") + bad + "\r\n"));
-    startWith(CONFIG);
+    startWith(TEST_CONFIG);
     importMacros(chosen);
     EXPECT_FALSE(backupAppears(QUIET_MS));
-    EXPECT_EQ(ReadAll(install.path("Macro.dat")), before);
+    EXPECT_EQ(install.read("Macro.dat"), before);
     driver.reset();
     sim.reset();
   }
@@ -540,9 +403,3 @@ TEST_F(MacroImportTest, OnlyAMacroCountImportsAndTheReplacedFileIsKept) {
 
 }  // namespace
 }  // namespace tamblo::e2e
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

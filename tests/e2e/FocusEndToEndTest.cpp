@@ -3,17 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 #include <cstdlib>
 
-#include "common/QtTsanSuppressions.h"
 #include "e2e/DriverHarness.h"
 #include "e2e/FocusDesk.h"
 #include "e2e/XDesk.h"
-
-TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace tamblo::e2e {
 namespace {
@@ -88,9 +84,3 @@ TEST(FocusEndToEndTest, ASwitchWaitsForTheWindowsUnappliedChoice) {
 
 }  // namespace
 }  // namespace tamblo::e2e
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

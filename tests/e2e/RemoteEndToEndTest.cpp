@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -12,11 +11,8 @@
 #include <cstdlib>
 
 #include "common/PrivateBus.h"
-#include "common/QtTsanSuppressions.h"
 #include "e2e/DriverHarness.h"
 #include "e2e/XDesk.h"
-
-TAMBLO_QT_TSAN_DEFAULT_SUPPRESSIONS
 
 namespace tamblo::e2e {
 namespace {
@@ -216,9 +212,3 @@ TEST_F(RemoteEndToEndTest, TheSessionBusServiceAppliesAndAnnouncesChangesFromAny
 }  // namespace tamblo::e2e
 
 #include "RemoteEndToEndTest.moc"
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -33,6 +33,14 @@ TEST(PointerSpeedMethod, TheRunningDesktopDecides) {
   }
 }
 
+// The pointer speed maps both to None; what tells the application in front says which it was.
+TEST(SessionDesktop, AnotherWaylandDesktopIsToldApartFromNoDesktop) {
+  EXPECT_EQ(DetectDesktop({"Hyprland", "wayland", "wayland-1", "", ":0"}), DesktopKind::OtherWayland);
+  EXPECT_EQ(DetectDesktop({"", "wayland", "", "", ""}), DesktopKind::OtherWayland);
+  EXPECT_EQ(DetectDesktop({"", "", "", "", ""}), DesktopKind::None);
+  EXPECT_EQ(DetectDesktop({"KDE", "x11", "", "", ":0"}), DesktopKind::X11);
+}
+
 TEST(DecimalFormat, SettingsAreWrittenAndReadInTheCLocale) {
   EXPECT_EQ(FormatSetting(-0.3f), "-0.300");
   EXPECT_EQ(FormatSetting(1.0), "1.000");

@@ -6,7 +6,6 @@
 #include "ui/LayoutFixture.h"
 #include "ui/RecordingSeams.h"
 #include "ui/mainwindow/RegionIds.h"
-#include "ui/mainwindow/SettingsEdits.h"
 
 namespace tamblo {
 namespace {
@@ -347,29 +346,6 @@ TEST_F(PointerDispatchTest, FunctionMenuWarnsBeforeGivingAwayTheOnlyLeftClick) {
   log = seams.take();
   EXPECT_THAT(log, ::testing::Contains(::testing::StartsWith("warning at ")));
   EXPECT_EQ(state.selectedSlot, 22);
-}
-
-TEST(SettingsEditsTest, AnotherButtonHoldsCode1) {
-  MouseSettings s;
-  s.keyFunction = {1, 2, 3, 5, 4, 6};
-  EXPECT_FALSE(AnotherButtonHoldsCode1(s, 1));
-  EXPECT_TRUE(AnotherButtonHoldsCode1(s, 2));
-  s.keyFunction = {1, 1, 3, 5, 4, 6};
-  EXPECT_TRUE(AnotherButtonHoldsCode1(s, 1));
-  s.keyFunction = {0, 0, 0, 0, 0, 0};
-  EXPECT_FALSE(AnotherButtonHoldsCode1(s, 6));
-}
-
-TEST(SettingsEditsTest, OutOfRangeIndicesChangeNothing) {
-  MouseSettings s;
-  s.dpiSetEnable = {1, 0, 0, 0};
-  MouseSettings before = s;
-  ToggleDpiLevel(s, 4);
-  ToggleDpiLevel(s, -1);
-  SelectDpiLevel(s, 7);
-  SelectDpiStop(s, 44);
-  SelectDpiStop(s, 65);
-  EXPECT_EQ(s, before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The one place that decides how this desktop tells which application is in front.
+// The one place that decides how this desktop tells which application is in front (the desktop
+// itself: platform/session/SessionDesktop).
 
 #include <memory>
 #include <string>

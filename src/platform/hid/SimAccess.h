@@ -16,12 +16,9 @@ class SimAccess : public HidAccess {
   std::vector<HidInterfaceInfo> enumerate() override;
   HidOpenResult open(const HidInterfaceInfo& interface, HidOpenMode mode) override;
 
-  // The device node of the simulated mouse: what its interface paths and notifications name.
-  const std::string& node() const { return node_; }
-
  private:
   std::string socketPath_;
-  std::string node_;
+  std::string node_;  // the simulated mouse's device node: what its interface paths name
 };
 
 class SimMonitor : public HidMonitor {

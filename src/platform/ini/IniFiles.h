@@ -36,7 +36,6 @@ class IniFiles {
   bool keepBackup(const std::string& path);
 
   void flush() { writer_.flush(); }
-  FileWriter& writer() { return writer_; }
 
  private:
   FileWriter& writer_;

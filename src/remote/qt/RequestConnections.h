@@ -29,7 +29,6 @@ class RequestConnections : public QObject {
 
  public:
   RequestConnections(QLocalServer& server, LineHandler& handler, QObject* parent = nullptr);
-  int held() const { return held_; }
 
  private:
   void onNewConnection();

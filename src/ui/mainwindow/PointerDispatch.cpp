@@ -1,7 +1,7 @@
 #include "ui/mainwindow/PointerDispatch.h"
 
+#include "settings/SettingsEdits.h"
 #include "ui/mainwindow/RegionIds.h"
-#include "ui/mainwindow/SettingsEdits.h"
 
 namespace tamblo {
 

@@ -30,9 +30,7 @@ class CSubMenuDlg : public QWidget {
   void ShowAt(QPoint topLeft, int menuLeft);
   void Destroy();
 
-  const SubMenuGeometry& subMenuGeometry() const { return geometry_; }
   int subMenuHeight() const { return subMenuHeight_; }
-  int rowCount() const { return group_.rowCount; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,4 @@
-#include "ui/mainwindow/SettingsEdits.h"
+#include "settings/SettingsEdits.h"
 
 namespace tamblo {
 namespace {
