@@ -2,6 +2,7 @@
 // The one way skin pictures are loaded: decoded from disk at the picture's own size, unscaled.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -13,5 +14,8 @@ namespace tamblo {
 QImage LoadSkinImage(const std::string& skinDir, std::string_view name);
 // The same for a whole path.
 QImage LoadSkinImageFile(const QString& path);
+// The size of skinDir + name from its header, without decoding its pixels; invalid where
+// LoadSkinImage would give a null image for a missing or unreadable file.
+QSize SkinImageSize(const std::string& skinDir, std::string_view name);
 
 }  // namespace tamblo
