@@ -5,6 +5,9 @@
 #include <QString>
 #include <array>
 #include <cstring>
+#include <optional>
+
+#include "skin/SkinPrefetch.h"
 
 namespace tamblo {
 namespace {
@@ -52,8 +55,13 @@ auto WithReader(const QString& path, Use use) {
 
 }  // namespace
 
-QImage LoadSkinImageFile(const QString& path) {
+QImage DecodeSkinImageFile(const QString& path) {
   return WithReader(path, [](QImageReader& reader) { return reader.read(); });
+}
+
+QImage LoadSkinImageFile(const QString& path) {
+  if (std::optional<QImage> ready = TakePrefetchedSkinImage(path)) return *std::move(ready);
+  return DecodeSkinImageFile(path);
 }
 
 QImage LoadSkinImage(const std::string& skinDir, std::string_view name) {
