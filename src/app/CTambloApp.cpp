@@ -117,6 +117,7 @@ int CTambloApp::run(bool startInTray) {
   popups_.reset();
   stepMenu_.reset();
   dlg_.reset();
+  ReleasePrefetchedSkinImages();
   return 0;
 }
 

@@ -84,6 +84,8 @@ void ReleasePrefetchedSkinImages() {
   Registry& registry = Prefetches();
   std::lock_guard lock(registry.mutex);
   dropped.swap(registry.pending);
+  // Finished before the program goes on to end: the decoder uses Qt's image plugins.
+  if (registry.worker.valid()) registry.worker.wait();
 }
 
 }  // namespace tamblo

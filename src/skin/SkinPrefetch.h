@@ -19,7 +19,8 @@ void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::strin
 // none was started for path, or when the file has changed since (then it is decoded anew).
 std::optional<QImage> TakePrefetchedSkinImage(const QString& path);
 
-// Lets go of the pictures nobody took (the first paint did not need them).
+// Lets go of the pictures nobody took (the first paint did not need them) once the decoding
+// thread is done. Also before the program ends.
 void ReleasePrefetchedSkinImages();
 
 }  // namespace tamblo
