@@ -10,10 +10,12 @@
 
 #include "app/CloseProcedure.h"
 #include "app/FirstFrameReport.h"
+#include "app/FirstPaintCleanup.h"
 #include "macro/MacroFile.h"
 #include "settings/ConfigFile.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinImage.h"
+#include "skin/SkinPrefetch.h"
 #include "skin/WindowShape.h"
 #include "ui/advanced/AdvancedPage.h"
 #include "ui/advanced/CEditableListBox.h"
@@ -74,9 +76,11 @@ CTambloApp::~CTambloApp() {
 }
 
 int CTambloApp::run(bool startInTray) {
+  startInTray_ = startInTray;
   RunStartup(*this);
   if (!ending_) {
     ReportFirstFrame(*dlg_);
+    ReleasePrefetchAfterFirstPaint(*dlg_);
     if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
       showInTray();
     } else {
@@ -101,6 +105,7 @@ int CTambloApp::run(bool startInTray) {
   popups_.reset();
   stepMenu_.reset();
   dlg_.reset();
+  ReleasePrefetchedSkinImages();
   return 0;
 }
 
@@ -120,6 +125,8 @@ void CTambloApp::startWorkers() {
 }
 
 bool CTambloApp::readSkinTables() {
+  // A window that starts shown paints the main page first; one in the tray may never paint.
+  if (!startInTray_) PrefetchSkinImages(paths.skinDir, {MAIN_NORMAL, MAIN_DOWN, DPI_SLIDER});
   skinLoader_ = std::make_unique<SkinLayoutLoader>(paths.skinDir, layout, ui_);
   return skinLoader_->readMainRegions() && skinLoader_->readFunctionNames() &&
          skinLoader_->readColorRegions() && skinLoader_->readAdvancedRegions() &&

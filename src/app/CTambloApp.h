@@ -125,6 +125,7 @@ class CTambloApp : public QObject, private StartupSteps {
   bool ending_ = false;  // the close procedure or the removal has run
   bool loopRunning_ = false;
   bool blinkPending_ = false;  // started before the window existed
+  bool startInTray_ = false;
 };
 
 }  // namespace tamblo

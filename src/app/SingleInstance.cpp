@@ -29,8 +29,8 @@ QString SingleInstance::DefaultFolder() {
 
 SingleInstance::SingleInstance(QString folder, QObject* parent)
     : QObject(parent),
-      lockPath_(folder + "/" + SINGLE_INSTANCE_NAME + ".lock"),
-      socketPath_(SocketPath(folder)) {}
+      socketPath_(SocketPath(folder)),
+      lock_(QFile::encodeName(folder + "/" + SINGLE_INSTANCE_NAME + ".lock").toStdString()) {}
 
 QString SingleInstance::SocketPath(const QString& folder) {
   return folder + "/" + SINGLE_INSTANCE_NAME;
@@ -38,15 +38,13 @@ QString SingleInstance::SocketPath(const QString& folder) {
 
 SingleInstance::~SingleInstance() {
   server_.close();
-  if (lock_) lock_->unlock();
+  lock_.unlock();
 }
 
 bool SingleInstance::claim(bool askToShow) {
   for (int attempt = 0; attempt < CLAIM_ATTEMPTS; ++attempt) {
-    auto lock = std::make_unique<QLockFile>(lockPath_);
-    // A lock left by a killed process is taken over (QLockFile checks the holder's pid).
-    if (lock->tryLock(0)) {
-      lock_ = std::move(lock);
+    // A killed process holds no lock: the kernel releases it with the process.
+    if (lock_.tryLock()) {
       QLocalServer::removeServer(socketPath_);  // a killed instance leaves its socket behind
       server_.setSocketOptions(QLocalServer::UserAccessOption);
       server_.listen(socketPath_);

@@ -5,11 +5,11 @@
 // requests of `tamblo --status` and friends (remote/RemoteProtocol.h).
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
 
+#include "app/ProcessLock.h"
 #include "remote/qt/RequestConnections.h"
 
 namespace tamblo {
@@ -48,9 +48,8 @@ class SingleInstance : public QObject, private LineHandler {
  private:
   std::optional<std::string> onLine(const std::string& line) override;
 
-  QString lockPath_;
   QString socketPath_;
-  std::unique_ptr<QLockFile> lock_;
+  ProcessLock lock_;
   QLocalServer server_;
   RequestConnections connections_{server_, *this};
   RemoteTarget* target_ = nullptr;

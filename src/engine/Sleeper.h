@@ -1,6 +1,7 @@
 #pragma once
 // Waiting on the monotonic clock, behind a seam so tests run macros without real time passing.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -20,14 +21,28 @@ class Sleeper {
 };
 
 // Absolute deadlines on CLOCK_MONOTONIC (a condition variable on the steady clock waits with
-// pthread_cond_clockwait), so waits do not add up errors the way relative sleeps do.
+// pthread_cond_clockwait), so waits do not add up errors the way relative sleeps do. The timer
+// wakes the thread a little before the deadline and the rest is waited on the clock itself: a
+// wake-up that comes late by less than that margin (the kernel finishing what it was doing on
+// that core, timer slack) then still ends on time. The margin is a few per cent of a core while
+// a macro with short steps plays, and nothing otherwise.
+inline constexpr std::chrono::microseconds SPIN_BEFORE_DEADLINE{200};
+
 class MonotonicSleeper : public Sleeper {
  public:
   SteadyClock::time_point now() override { return SteadyClock::now(); }
 
   void sleepUntil(SteadyClock::time_point deadline) override {
-    std::unique_lock lock(mutex_);
-    wake_.wait_until(lock, deadline, [this] { return interrupted_; });
+    // Closer than the margin, the whole wait is on the timer: every wait before a deadline still
+    // blocks, which a realtime thread must do now and then (RLIMIT_RTTIME).
+    SteadyClock::time_point wakeAt = deadline - SPIN_BEFORE_DEADLINE;
+    if (SteadyClock::now() >= wakeAt) wakeAt = deadline;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait_until(lock, wakeAt, [this] { return interrupted_.load(); });
+    }
+    while (!interrupted_.load(std::memory_order_relaxed) && SteadyClock::now() < deadline) {
+    }
   }
 
   void interrupt() override {
@@ -41,7 +56,7 @@ class MonotonicSleeper : public Sleeper {
  private:
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool interrupted_ = false;
+  std::atomic<bool> interrupted_{false};
 };
 
 }  // namespace tamblo

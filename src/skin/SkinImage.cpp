@@ -1,20 +1,79 @@
 #include "skin/SkinImage.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QString>
+#include <array>
+#include <cstring>
+#include <optional>
+
+#include "skin/SkinPrefetch.h"
 
 namespace tamblo {
+namespace {
+
+// The signatures of the formats skins use. Naming the format spares Qt asking every image plugin
+// whether it can read the file, which loads all of them (and the SVG module) into the process.
+struct Signature {
+  const char* bytes;
+  size_t length;
+  const char* format;
+};
+constexpr std::array<Signature, 4> SIGNATURES{{
+    {"\xFF\xD8\xFF", 3, "jpeg"},
+    {"\x89PNG", 4, "png"},
+    {"BM", 2, "bmp"},
+    {"GIF8", 4, "gif"},
+}};
+constexpr qint64 SIGNATURE_BYTES = 4;
+
+// Empty when the file starts with none of them: Qt then decides from the content as usual.
+QByteArray FormatOf(QFile& file) {
+  char head[SIGNATURE_BYTES] = {};
+  const qint64 got = file.peek(head, SIGNATURE_BYTES);
+  for (const Signature& s : SIGNATURES) {
+    if (got >= static_cast<qint64>(s.length) && std::memcmp(head, s.bytes, s.length) == 0) return s.format;
+  }
+  return {};
+}
+
+// The format comes from the file's bytes, so a picture saved under another extension still loads.
+template <typename Use>
+auto WithReader(const QString& path, Use use) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    QImageReader missing(path);
+    return use(missing);
+  }
+  const QByteArray format = FormatOf(file);
+  QImageReader reader(&file, format);
+  reader.setDecideFormatFromContent(format.isEmpty());
+  reader.setAutoDetectImageFormat(format.isEmpty());
+  reader.setAutoTransform(false);  // the picture's own pixels, as stored
+  return use(reader);
+}
+
+}  // namespace
+
+QImage DecodeSkinImageFile(const QString& path) {
+  return WithReader(path, [](QImageReader& reader) { return reader.read(); });
+}
 
 QImage LoadSkinImageFile(const QString& path) {
-  // The format comes from the file's bytes, so a picture saved under another extension still loads.
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  reader.setAutoTransform(false);  // the picture's own pixels, as stored
-  return reader.read();
+  if (std::optional<QImage> ready = TakePrefetchedSkinImage(path)) return *std::move(ready);
+  return DecodeSkinImageFile(path);
 }
 
 QImage LoadSkinImage(const std::string& skinDir, std::string_view name) {
   return LoadSkinImageFile(QString::fromStdString(skinDir + std::string(name)));
+}
+
+QSize SkinImageSize(const std::string& skinDir, std::string_view name) {
+  return WithReader(QString::fromStdString(skinDir + std::string(name)), [](QImageReader& reader) {
+    // A header that names a size is not yet a picture: the size counts only when it can be read.
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
+  });
 }
 
 }  // namespace tamblo

@@ -2,6 +2,7 @@
 // The one way skin pictures are loaded: decoded from disk at the picture's own size, unscaled.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -11,7 +12,12 @@ namespace tamblo {
 // skinDir + name (name starts with "/"). A missing or undecodable file gives a null QImage; every
 // user draws nothing from a null image and takes its size as 0 x 0.
 QImage LoadSkinImage(const std::string& skinDir, std::string_view name);
-// The same for a whole path.
+// The same for a whole path; a picture prefetched at start-up (SkinPrefetch.h) is taken from there.
 QImage LoadSkinImageFile(const QString& path);
+// The same, always decoded from the file.
+QImage DecodeSkinImageFile(const QString& path);
+// The size of skinDir + name from its header, without decoding its pixels; invalid where
+// LoadSkinImage would give a null image for a missing or unreadable file.
+QSize SkinImageSize(const std::string& skinDir, std::string_view name);
 
 }  // namespace tamblo

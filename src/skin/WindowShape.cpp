@@ -87,7 +87,11 @@ WindowShape RegionFromMask(const std::string& skinDir, std::string_view name) {
 }
 
 WindowShape FitShapeToPicture(const WindowShape& mask, const QImage& picture) {
-  if (!mask.loaded || picture.isNull()) return mask;
+  return FitShapeToPicture(mask, picture.isNull() ? QSize() : picture.size());
+}
+
+WindowShape FitShapeToPicture(const WindowShape& mask, QSize picture) {
+  if (!mask.loaded || !picture.isValid() || picture.isEmpty()) return mask;
   WindowShape fitted = mask;
   fitted.width = picture.width();
   fitted.height = picture.height();
@@ -109,7 +113,7 @@ QRegion MakeRepaintRegion(const QRegion& windowRegion,
 MainWindowShape ShapeMainWindow(const std::string& skinDir,
                                 const std::array<ChildControlRect, CHILD_CONTROL_COUNT>& childControlRects) {
   const WindowShape mask =
-      FitShapeToPicture(RegionFromMask(skinDir, MAIN_MASK), LoadSkinImage(skinDir, MAIN_NORMAL));
+      FitShapeToPicture(RegionFromMask(skinDir, MAIN_MASK), SkinImageSize(skinDir, MAIN_NORMAL));
   MainWindowShape shape;
   shape.loaded = mask.loaded;
   shape.width = mask.width;

@@ -41,6 +41,8 @@ WindowShape RegionFromMask(const std::string& skinDir, std::string_view name);
 // smaller mask does not reach the window stays, what a larger one holds beyond the picture is not
 // shown. A null picture leaves the mask's own size.
 WindowShape FitShapeToPicture(const WindowShape& mask, const QImage& picture);
+// The same with the picture's size only (invalid: no picture).
+WindowShape FitShapeToPicture(const WindowShape& mask, QSize picture);
 
 // The window region with the macro-name field, then the step list, then the macro list toggled by
 // exclusive-or: inside the shape they become holes, outside it they are added. The repeat-count

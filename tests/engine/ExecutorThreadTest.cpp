@@ -166,6 +166,17 @@ TEST(MonotonicSleeper, InterruptEndsThisAndEveryLaterSleep) {
   sleeper.sleepUntil(sleeper.now() + 1h);
 }
 
+// The timer wakes early and the clock is waited for the rest: never back before the deadline,
+// whether it lies beyond the early wake-up or within it.
+TEST(MonotonicSleeper, ReturnsNoEarlierThanTheDeadline) {
+  MonotonicSleeper sleeper;
+  for (const auto ahead : {SPIN_BEFORE_DEADLINE * 10, SPIN_BEFORE_DEADLINE / 2, SPIN_BEFORE_DEADLINE}) {
+    const SteadyClock::time_point deadline = sleeper.now() + ahead;
+    sleeper.sleepUntil(deadline);
+    EXPECT_GE(sleeper.now(), deadline) << ahead.count();
+  }
+}
+
 TEST(ClosePieces, SixAltReleases) {
   test::EventLog log;
   test::RecordingInputSynth input(log);

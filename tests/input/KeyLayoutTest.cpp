@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/RecordingEvdevSink.h"
+#include "platform/input/DeferredKeyLayout.h"
 #include "platform/input/EvdevInput.h"
 #include "platform/input/VirtualKeyMap.h"
 
@@ -119,6 +120,22 @@ TEST(RecordedVirtualKey, AKeyTypingALetterIsThatLetterOthersKeepTheirPlaces) {
   for (const Case& c : cases) {
     EXPECT_EQ(RecordedVirtualKey(c.evdev, c.keysym), c.vk) << "evdev " << c.evdev << " keysym " << c.keysym;
   }
+}
+
+// The layout read while start-up goes on: asked once it is there, and one that could not be read
+// answers like none, so letters keep their US positions.
+TEST(DeferredKeyLayoutTest, AnswersWithTheOpenedLayoutOrLikeNone) {
+  struct AzertyA : KeyLayout {
+    std::optional<uint16_t> letterKey(char letter) override {
+      return letter == 'a' ? std::optional<uint16_t>(KEY_Q) : std::nullopt;
+    }
+  };
+  DeferredKeyLayout opened([] { return std::unique_ptr<KeyLayout>(std::make_unique<AzertyA>()); });
+  EXPECT_EQ(KeyForVirtualKey('A', false, &opened), KEY_Q);
+  EXPECT_EQ(KeyForVirtualKey('B', false, &opened), KEY_B);
+  DeferredKeyLayout failed([] { return std::unique_ptr<KeyLayout>(); });
+  EXPECT_EQ(KeyForVirtualKey('A', false, &failed), KEY_A);
+  DeferredKeyLayout neverAsked([] { return std::unique_ptr<KeyLayout>(std::make_unique<AzertyA>()); });
 }
 
 }  // namespace

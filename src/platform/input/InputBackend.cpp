@@ -1,5 +1,6 @@
 #include "platform/input/InputBackend.h"
 
+#include "platform/input/DeferredKeyLayout.h"
 #include "platform/input/EvdevInput.h"
 #include "platform/input/XTestSink.h"
 #include "platform/input/XkbKeymap.h"
@@ -12,7 +13,12 @@ InputBackend SelectInputBackend(const InputBackendOptions& options) {
 
   // Letters follow the desktop's layout; without one they keep their US positions.
   auto openLayout = [&]() -> std::unique_ptr<KeyLayout> {
-    return options.openLayout ? options.openLayout() : XkbKeyLayout::open(options.displayName);
+    if (options.openLayout) return options.openLayout();
+    // The keymap is read while start-up goes on.
+    return std::make_unique<DeferredKeyLayout>(
+        [name = std::string(options.displayName ? options.displayName : "")]() -> std::unique_ptr<KeyLayout> {
+          return XkbKeyLayout::open(name.empty() ? nullptr : name.c_str());
+        });
   };
   std::string uinputFailure;
   if (auto sink = UinputSink::create(io, options.uinputPath, uinputFailure)) {
