@@ -12,6 +12,7 @@
 #include "ini/TempDir.h"
 #include "macro/MacroFile.h"
 #include "macro/MacroName.h"
+#include "macro/MacroReset.h"
 
 namespace tamblo {
 namespace {
@@ -452,7 +453,7 @@ TEST_F(Editor, ImportAndExportGoThroughTheFileDialog) {
   editor->toggleRecording();
 }
 
-TEST_F(Editor, ResettingEndsTheRecordingThenShowsTheDefaults) {
+TEST_F(Editor, TheMacroResetFindsTheEditorsRecordingEndedAndShowsTheDefaults) {
   const std::string defaults = dir.file("defMacro.dat");
   {
     MacroTable table;
@@ -475,7 +476,7 @@ TEST_F(Editor, ResettingEndsTheRecordingThenShowsTheDefaults) {
       keys->Key(90, true);
     }
     const int repaintsBefore = ui.repaints;
-    editor->resetToDefaults(defaults);
+    ResetMacrosInWindow({store, *editor, ui, defaults, macroPath}, editor->controlsShown());
     EXPECT_FALSE(editor->recording());
     EXPECT_FALSE(keys->active());
     EXPECT_EQ(Saved().macroCount, 1);
@@ -491,7 +492,7 @@ TEST_F(Editor, ResettingEndsTheRecordingThenShowsTheDefaults) {
   }
 
   Fresh();
-  editor->resetToDefaults(dir.file("missing.dat"));
+  ResetMacrosInWindow({store, *editor, ui, dir.file("missing.dat"), macroPath}, false);
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{MACRO_FILE_MISSING_TEXT}));
 }
 

@@ -223,10 +223,6 @@ void MacroEditor::exportMacros() {
   if (path) SaveMacros(d_.store, *path);
 }
 
-void MacroEditor::resetToDefaults(const std::string& defaultMacroPath) {
-  ResetMacrosInWindow({d_.store, *this, d_.ui, defaultMacroPath, d_.macroPath}, shown_);
-}
-
 // ---- Step rows ------------------------------------------------------------------------------
 
 void MacroEditor::ClearStepRows() {

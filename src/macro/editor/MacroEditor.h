@@ -87,11 +87,6 @@ class MacroEditor : public MacroEditorReset {
   // recording.
   void reshowAfterDelayEdit(int32_t m);
 
-  // The macro step of the factory reset: a recording ends first (its step count would land in a
-  // reset macro), the default macros replace the table and are saved, a shown list is filled
-  // again, and the whole window repaints.
-  void resetToDefaults(const std::string& defaultMacroPath);
-
   const MacroEditorView& view() const { return view_; }
   bool controlsShown() const { return shown_; }
   bool recording() const { return recorder_.recording(); }
