@@ -38,6 +38,7 @@ struct MacroEditorDeps {
   MacroRecorder::Clock clock{};
 };
 
+// Takes its part in the macro reset (MacroEditorReset) with endRecording() and refreshMacroList().
 class MacroEditor : public MacroEditorReset {
  public:
   explicit MacroEditor(MacroEditorDeps deps);
