@@ -19,7 +19,10 @@ inline constexpr const char* QT_TSAN_SUPPRESSIONS =
     "deadlock:libdbus-1.so.3\n"  // its connection and bus locks, taken in either order by design
     "called_from_lib:libglib-2.0.so.0\n"
     "called_from_lib:libxcb.so.1\n"
-    "mutex:libX11.so.6\n";  // a display closed at exit with its lock still held
+    "mutex:libX11.so.6\n"  // a display closed at exit with its lock still held
+    // glibc's cache of thread stacks: a new thread frees the dynamic TLS left by the finished
+    // thread whose stack it takes over, under glibc's own lock, which TSan does not see.
+    "race:_dl_deallocate_tls\n";
 
 }  // namespace tamblo::test
 
