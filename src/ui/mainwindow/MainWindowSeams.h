@@ -9,13 +9,14 @@
 //   WARNING_CANCEL opens no menu. openFunctionMenu() shows a new menu at the anchor; the next
 //   press on the main page calls closeFunctionMenu() first. beforePaint() runs at the start of
 //   every main-window paint (a sub-menu choice closes the function menu there).
-// - The macro editor implements AdvancedPageHost: createControls() makes the four child controls
-//   at childControlRects when the advanced page opens (style them with StyleChildControl() from
-//   ChildControlStyle.h), refreshMacroList() fills them, destroyControls() removes them when the
-//   page is left. regionPressed() receives presses on advanced regions 0..6 (import, export, new,
-//   delete, record, repeat count, repeat mode). rightButtonReleased() receives right-button
-//   releases anywhere over the window while the advanced page shows (the step menu), with the
-//   point in window coordinates. recorderView() feeds the record label and the two counters.
+// - The advanced page (the macro editor's widgets) implements AdvancedPageHost: createControls()
+//   makes the four child controls at childControlRects when the advanced page opens (style them
+//   with StyleChildControl() from ChildControlStyle.h), refreshMacroList() fills them,
+//   destroyControls() removes them when the page is left. regionPressed() receives presses on
+//   advanced regions 0..6 (import, export, new, delete, record, repeat count, repeat mode).
+//   rightButtonReleased() receives right-button releases anywhere over the window while the
+//   advanced page shows (the step menu), with the point in window coordinates. recorderView()
+//   feeds the record label and the two counters.
 
 #include "ui/mainwindow/InteractionState.h"
 
