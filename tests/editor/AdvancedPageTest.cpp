@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/RecordingUi.h"
+#include "editor/EditorDoubles.h"
 #include "macro/MacroFile.h"
 #include "macro/MacroName.h"
 #include "ui/advanced/CEditableListBox.h"
@@ -23,48 +24,8 @@
 namespace tamblo {
 namespace {
 
-class FakeKeys : public KeySource {
- public:
-  bool start(Sink s, std::string& whyNot) override {
-    ++starts;
-    if (!available) {
-      whyNot = "no keyboard here";
-      return false;
-    }
-    sink = std::move(s);
-    return true;
-  }
-  void stop() override { sink = nullptr; }
-  bool active() const override { return sink != nullptr; }
-  std::string recordingHint() const override { return hint; }
-  void Key(uint8_t vk, bool down) {
-    if (sink) sink(KeyEvent{down, vk});
-  }
-
-  bool available = true;
-  int starts = 0;
-  Sink sink;
-  std::string hint;
-};
-
-struct Step {
-  uint8_t key, action;
-  uint16_t delay;
-};
-
-MacroRecord Macro(const char16_t* name, std::vector<Step> steps, uint8_t repeatMode = 0,
-                  uint16_t repeatCount = 1) {
-  MacroRecord m;
-  SetMacroName(m, name);
-  m.repeatMode = repeatMode;
-  m.repeatCount = repeatCount;
-  for (const Step& s : steps) {
-    m.events[m.stepCount] = {s.key, s.action};
-    m.delays[m.stepCount] = s.delay;
-    ++m.stepCount;
-  }
-  return m;
-}
+using test::FakeKeys;
+using test::Macro;
 
 // The editor on a bare window, with three macros: "ab" (press and release A), "keys" (RETURN
 // without a mark, then an unrecordable key), "empty" (no steps, counted 5 times).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/RecordingUi.h"
+#include "editor/EditorDoubles.h"
 #include "ini/TempDir.h"
 #include "macro/MacroFile.h"
 #include "macro/MacroName.h"
@@ -17,6 +18,8 @@
 namespace tamblo {
 namespace {
 
+using test::FakeKeys;
+using test::Macro;
 using test::TempDir;
 using Rows = std::vector<std::string>;
 
@@ -25,27 +28,6 @@ constexpr int32_t LIST_TOP = 100;
 constexpr int32_t INSERT_LEFT_PRESS_BEFORE = 32802;
 constexpr int32_t INSERT_MIDDLE_RELEASE_AFTER = 32814;
 constexpr int32_t INSERT_RIGHT_PRESS_AFTER = 32811;
-
-class FakeKeys : public KeySource {
- public:
-  bool start(Sink s, std::string& whyNot) override {
-    if (!available) {
-      whyNot = "no keyboard here";
-      return false;
-    }
-    sink = std::move(s);
-    return true;
-  }
-  void stop() override { sink = nullptr; }
-  bool active() const override { return sink != nullptr; }
-  std::string recordingHint() const override { return "only this window's keys"; }
-  void Key(uint8_t vk, bool down) {
-    if (sink) sink(KeyEvent{down, vk});
-  }
-
-  bool available = true;
-  Sink sink;
-};
 
 // Keeps the last view it was shown and answers for the step list as the widget does.
 class RecordingHost : public MacroEditorHost {
@@ -79,25 +61,6 @@ class RecordingHost : public MacroEditorHost {
   int edits = 0;
 };
 
-struct Step {
-  uint8_t key, action;
-  uint16_t delay;
-};
-
-MacroRecord Macro(const char16_t* name, std::vector<Step> steps, uint8_t repeatMode = 0,
-                  uint16_t repeatCount = 1) {
-  MacroRecord m;
-  SetMacroName(m, name);
-  m.repeatMode = repeatMode;
-  m.repeatCount = repeatCount;
-  for (const Step& s : steps) {
-    m.events[m.stepCount] = {s.key, s.action};
-    m.delays[m.stepCount] = s.delay;
-    ++m.stepCount;
-  }
-  return m;
-}
-
 // Three macros: "ab" (press and release A), "keys" (two steps, counted 7 times), "empty".
 class Editor : public ::testing::Test {
  protected:
@@ -112,6 +75,7 @@ class Editor : public ::testing::Test {
       table->currentMacro = 0;
     }
     auto ownedKeys = std::make_unique<FakeKeys>();
+    ownedKeys->hint = "only this window's keys";
     keys = ownedKeys.get();
     editor = std::make_unique<MacroEditor>(MacroEditorDeps{
         .store = store,

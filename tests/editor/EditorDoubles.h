@@ -1,0 +1,59 @@
+#pragma once
+// What the macro editor's plain and widget tests share: a keyboard they type on, and macros
+// built from a list of steps.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "macro/MacroName.h"
+#include "macro/MacroRecord.h"
+#include "platform/keysource/KeySource.h"
+
+namespace tamblo::test {
+
+class FakeKeys : public KeySource {
+ public:
+  bool start(Sink s, std::string& whyNot) override {
+    ++starts;
+    if (!available) {
+      whyNot = "no keyboard here";
+      return false;
+    }
+    sink = std::move(s);
+    return true;
+  }
+  void stop() override { sink = nullptr; }
+  bool active() const override { return sink != nullptr; }
+  std::string recordingHint() const override { return hint; }
+  void Key(uint8_t vk, bool down) {
+    if (sink) sink(KeyEvent{down, vk});
+  }
+
+  bool available = true;
+  int starts = 0;
+  Sink sink;
+  std::string hint;
+};
+
+struct Step {
+  uint8_t key, action;
+  uint16_t delay;
+};
+
+inline MacroRecord Macro(const char16_t* name, std::vector<Step> steps, uint8_t repeatMode = 0,
+                         uint16_t repeatCount = 1) {
+  MacroRecord m;
+  SetMacroName(m, name);
+  m.repeatMode = repeatMode;
+  m.repeatCount = repeatCount;
+  for (const Step& s : steps) {
+    m.events[m.stepCount] = {s.key, s.action};
+    m.delays[m.stepCount] = s.delay;
+    ++m.stepCount;
+  }
+  return m;
+}
+
+}  // namespace tamblo::test
