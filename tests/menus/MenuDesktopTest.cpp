@@ -22,16 +22,6 @@ namespace {
 constexpr int PANEL_HEIGHT = 40;
 constexpr int WAIT_MS = 5000;
 
-struct NoProfiles : ProfileActions {
-  void saveConfig() override {}
-  void importConfig() override {}
-  void exportConfig() override {}
-  void applySettings() override {}
-  void selectConfig(int) override {}
-  void restoreAppliedConfig() override {}
-  void resetAllConfigs() override {}
-};
-
 // The windows the window manager lists for task bars (_NET_CLIENT_LIST).
 QList<WId> TaskBarWindows() {
   QProcess xprop;
@@ -44,7 +34,7 @@ QList<WId> TaskBarWindows() {
   return ids;
 }
 
-class MenuDesktopTest : public ::testing::Test {
+class MenuDesktopTest : public ::testing::Test, protected test::MenuTestWindow {
  protected:
   void SetUp() override {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
@@ -79,14 +69,6 @@ class MenuDesktopTest : public ::testing::Test {
 
   QTemporaryDir dir;
   QProcess wm, panel;
-  test::MenuTestSkin files;
-  InteractionState interaction;
-  SettingsStore settings;
-  MacroStore macros;
-  RunState run;
-  NoProfiles profiles;
-  CTambloDlg dlg{files.mainWindowSkin(), {interaction, settings, macros, run}, profiles};
-  PopupMenus menus{{settings, macros, files.layout, files.path()}, &dlg};
 };
 
 TEST_F(MenuDesktopTest, MenusNearTheBottomStayAboveThePanelAndOffTheTaskBar) {
@@ -97,8 +79,8 @@ TEST_F(MenuDesktopTest, MenusNearTheBottomStayAboveThePanelAndOffTheTaskBar) {
   // Below the slot there is room for a third of the menu only.
   const int slotBottom = area.bottom() - 100;
   dlg.move(area.x() + 50, slotBottom - slot.y - slot.height);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.mapToGlobal(QPoint(0, slot.y + slot.height)).y() == slotBottom; },
-                              WAIT_MS))
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return dlg.mapToGlobal(QPoint(0, slot.y + slot.height)).y() == slotBottom; }, WAIT_MS))
       << "the window is at " << dlg.mapToGlobal(QPoint(0, 0)).y() << ", screen area " << area.y() << "+"
       << area.height();
   ASSERT_TRUE(QTest::qWaitFor([&] { return TaskBarWindows().contains(dlg.winId()); }, WAIT_MS));

@@ -1,7 +1,8 @@
 #pragma once
 // A small skin on disk for the popup-menu widget tests: every picture a flat colour per state,
 // menu masks with rows of 30 pixels, a warning mask with a cut corner, and a layout with the six
-// function slots along the main window's bottom edge.
+// function slots along the main window's bottom edge; and the real main window with its popup
+// menus on that skin.
 
 #include <QColor>
 #include <QImage>
@@ -9,8 +10,13 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "macro/MacroStore.h"
+#include "settings/SettingsStore.h"
 #include "skin/SkinLayout.h"
 #include "ui/mainwindow/CTambloDlg.h"
+#include "ui/mainwindow/InteractionState.h"
+#include "ui/mainwindow/MainWindowSeams.h"
+#include "ui/menus/PopupMenus.h"
 
 namespace tamblo::test {
 
@@ -73,6 +79,28 @@ struct MenuTestSkin {
     s.size = QSize(MAIN_WIDTH, MAIN_HEIGHT);
     return s;
   }
+};
+
+struct NoProfiles : ProfileActions {
+  void saveConfig() override {}
+  void importConfig() override {}
+  void exportConfig() override {}
+  void applySettings() override {}
+  void selectConfig(int) override {}
+  void restoreAppliedConfig() override {}
+  void resetAllConfigs() override {}
+};
+
+// The main window on the test skin, its records, and the function menu and warning it opens.
+struct MenuTestWindow {
+  MenuTestSkin files;
+  InteractionState interaction;
+  SettingsStore settings;
+  MacroStore macros;
+  RunState run;
+  NoProfiles profiles;
+  CTambloDlg dlg{files.mainWindowSkin(), {interaction, settings, macros, run}, profiles};
+  PopupMenus menus{{settings, macros, files.layout, files.path()}, &dlg};
 };
 
 }  // namespace tamblo::test

@@ -21,16 +21,6 @@ namespace {
 
 using test::ROW;
 
-struct NoProfiles : ProfileActions {
-  void saveConfig() override {}
-  void importConfig() override {}
-  void exportConfig() override {}
-  void applySettings() override {}
-  void selectConfig(int) override {}
-  void restoreAppliedConfig() override {}
-  void resetAllConfigs() override {}
-};
-
 bool Near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 &&
          std::abs(a.blue() - b.blue()) < 16;
@@ -49,7 +39,7 @@ void WhenModal(std::function<void(QWidget*)> step, int triesLeft = 200) {
   });
 }
 
-class MenuWidgetTest : public ::testing::Test {
+class MenuWidgetTest : public ::testing::Test, protected test::MenuTestWindow {
  protected:
   MenuWidgetTest() {
     MouseSettings s;
@@ -89,15 +79,6 @@ class MenuWidgetTest : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
   }
-
-  test::MenuTestSkin files;
-  InteractionState interaction;
-  SettingsStore settings;
-  MacroStore macros;
-  RunState run;
-  NoProfiles profiles;
-  CTambloDlg dlg{files.mainWindowSkin(), {interaction, settings, macros, run}, profiles};
-  PopupMenus menus{{settings, macros, files.layout, files.path()}, &dlg};
 };
 
 TEST_F(MenuWidgetTest, SlotClickOpensTheMenuBelowTheSlot) {
