@@ -3,10 +3,11 @@
 // built from a list of steps.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "common/MacroSteps.h"
 #include "macro/MacroName.h"
 #include "macro/MacroRecord.h"
 #include "platform/keysource/KeySource.h"
@@ -37,22 +38,11 @@ class FakeKeys : public KeySource {
   std::string hint;
 };
 
-struct Step {
-  uint8_t key, action;
-  uint16_t delay;
-};
-
-inline MacroRecord Macro(const char16_t* name, std::vector<Step> steps, uint8_t repeatMode = 0,
+// A named macro from its steps.
+inline MacroRecord Macro(const char16_t* name, std::initializer_list<Step> steps, uint8_t repeatMode = 0,
                          uint16_t repeatCount = 1) {
-  MacroRecord m;
+  MacroRecord m = MakeMacro(steps, repeatMode, repeatCount);
   SetMacroName(m, name);
-  m.repeatMode = repeatMode;
-  m.repeatCount = repeatCount;
-  for (const Step& s : steps) {
-    m.events[m.stepCount] = {s.key, s.action};
-    m.delays[m.stepCount] = s.delay;
-    ++m.stepCount;
-  }
   return m;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MacroSteps.h"
 #include "common/RecordingUi.h"
 #include "engine/ActionExecutor.h"
 
@@ -116,26 +117,6 @@ class FakeSleeper : public Sleeper {
   EventLog& log_;
   SteadyClock::time_point clock_{};
 };
-
-// A macro from (key, action, delay) steps.
-struct Step {
-  uint8_t key;
-  uint8_t action;
-  uint16_t delay;
-};
-
-inline MacroRecord MakeMacro(std::initializer_list<Step> steps, uint8_t repeatMode = 0,
-                             uint16_t repeatCount = 1) {
-  MacroRecord macro;
-  macro.repeatMode = repeatMode;
-  macro.repeatCount = repeatCount;
-  for (const Step& step : steps) {
-    macro.events[macro.stepCount] = {step.key, step.action};
-    macro.delays[macro.stepCount] = step.delay;
-    ++macro.stepCount;
-  }
-  return macro;
-}
 
 // Everything an executor needs, recording into one log.
 struct ExecutorBench {

@@ -4,6 +4,8 @@
 // the window mapped in the normal state, never left minimised.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -81,6 +83,20 @@ class TrayCycleTest : public ::testing::Test {
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Restored(window); }, WAIT_MS)) << "managed by openbox";
   }
+  // CYCLES times: to the tray, then clickIcon; counts the restores. The window is shown again
+  // after a failed one, so each cycle starts alike.
+  void CountRestoresByClicks(TrayIcon& tray, const std::function<void(int cycle)>& clickIcon) {
+    for (int cycle = 0; cycle < CYCLES; ++cycle) {
+      ShowInTray(tray, window);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return GoneToTray(window); }, WAIT_MS)) << "cycle " << cycle;
+      clickIcon(cycle);
+      if (HasFatalFailure()) return;
+      if (QTest::qWaitFor([&] { return Restored(window); }, WAIT_MS)) ++restored;
+      EXPECT_FALSE(tray.shown()) << "cycle " << cycle << ": the icon goes with the restore";
+      if (!window.isVisible()) ShowFromTray(tray, window, true);  // go on counting
+    }
+  }
+  int restored = 0;
 
   QWidget window;
 };
@@ -94,19 +110,13 @@ TEST_F(TrayCycleTest, DoubleClicksOnAPanelTrayRestoreTheWindowEveryTime) {
   QObject::connect(&tray, &TrayIcon::showWindowRequested, [&] { ShowFromTray(tray, window, true); });
   Show();
 
-  int restored = 0;
-  for (int cycle = 0; cycle < CYCLES; ++cycle) {
-    ShowInTray(tray, window);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return GoneToTray(window); }, WAIT_MS)) << "cycle " << cycle;
+  CountRestoresByClicks(tray, [&](int) {
     // The icon is clickable once the panel has given it its place.
     ASSERT_TRUE(QTest::qWaitFor([&] { return tray.icon().geometry().width() > 0; }, WAIT_MS));
     QTest::qWait(100);
     const QPoint centre = tray.icon().geometry().center();
     test::XTestClickAt(centre.x(), centre.y(), 1, 2);
-    if (QTest::qWaitFor([&] { return Restored(window); }, WAIT_MS)) ++restored;
-    EXPECT_FALSE(tray.shown()) << "cycle " << cycle << ": the icon goes with the restore";
-    if (!window.isVisible()) ShowFromTray(tray, window, true);  // go on counting
-  }
+  });
   EXPECT_EQ(restored, CYCLES);
 }
 
@@ -118,7 +128,6 @@ TEST_F(TrayCycleTest, ARestoreRightAfterHidingLeavesTheWindowShown) {
   ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, WAIT_MS));
   TrayIcon tray;
   Show();
-  int restored = 0;
   for (int cycle = 0; cycle < CYCLES; ++cycle) {
     ShowInTray(tray, window);
     QTest::qWait(cycle % 4 * 10);  // 0 to 30 ms later
@@ -146,19 +155,13 @@ TEST_F(TrayCycleTest, ActivationsOnAStatusNotifierHostRestoreTheWindowEveryTime)
   QObject::connect(&tray, &TrayIcon::showWindowRequested, [&] { ShowFromTray(tray, window, true); });
   Show();
 
-  int restored = 0;
-  for (int cycle = 0; cycle < CYCLES; ++cycle) {
-    ShowInTray(tray, window);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return GoneToTray(window); }, WAIT_MS)) << "cycle " << cycle;
+  CountRestoresByClicks(tray, [&](int cycle) {
     QString line;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return host.canReadLine() && (line = next()).startsWith("registered"); }, WAIT_MS))
         << "cycle " << cycle << ": " << line.toStdString();
     host.write("activate\n");
-    if (QTest::qWaitFor([&] { return Restored(window); }, WAIT_MS)) ++restored;
-    EXPECT_FALSE(tray.shown()) << "cycle " << cycle;
-    if (!window.isVisible()) ShowFromTray(tray, window, true);
-  }
+  });
   EXPECT_EQ(restored, CYCLES);
   host.write("quit\n");
   host.waitForFinished(WAIT_MS);
