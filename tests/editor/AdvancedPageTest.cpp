@@ -25,7 +25,7 @@ namespace tamblo {
 namespace {
 
 using test::FakeKeys;
-using test::Macro;
+using test::ThreeMacros;
 
 // The editor on a bare window, with three macros: "ab" (press and release A), "keys" (RETURN
 // without a mark, then an unrecordable key), "empty" (no steps, counted 5 times).
@@ -34,14 +34,7 @@ class EditorPage : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     macroPath = dir.filePath("Macro.dat").toStdString();
-    {
-      auto table = store.lock();
-      table->macros[0] = Macro(u"ab", {{65, ACTION_PRESS, 30}, {65, ACTION_RELEASE, 0}});
-      table->macros[1] = Macro(u"keys", {{13, 0, 40}, {200, ACTION_PRESS, 0}}, 1, 7);
-      table->macros[2] = Macro(u"empty", {}, 1, 5);
-      table->macroCount = 3;
-      table->currentMacro = 0;
-    }
+    ThreeMacros(*store.lock());
     window.resize(500, 400);
     window.show();
     auto keys = std::make_unique<FakeKeys>();

@@ -46,4 +46,15 @@ inline MacroRecord Macro(const char16_t* name, std::initializer_list<Step> steps
   return m;
 }
 
+// The table both editor tests start from: "ab" (press and release A, the current macro), "keys"
+// (RETURN without a mark, then an unrecordable key; counted 7 times), "empty" (no steps, counted
+// 5 times).
+inline void ThreeMacros(MacroTable& table) {
+  table.macros[0] = Macro(u"ab", {{65, ACTION_PRESS, 30}, {65, ACTION_RELEASE, 0}});
+  table.macros[1] = Macro(u"keys", {{13, 0, 40}, {200, ACTION_PRESS, 0}}, 1, 7);
+  table.macros[2] = Macro(u"empty", {}, 1, 5);
+  table.macroCount = 3;
+  table.currentMacro = 0;
+}
+
 }  // namespace tamblo::test

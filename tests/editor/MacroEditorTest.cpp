@@ -21,6 +21,7 @@ namespace {
 using test::FakeKeys;
 using test::Macro;
 using test::TempDir;
+using test::ThreeMacros;
 using Rows = std::vector<std::string>;
 
 constexpr int32_t ROW_HEIGHT = 10;
@@ -66,14 +67,7 @@ class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
     macroPath = dir.file("Macro.dat");
-    {
-      auto table = store.lock();
-      table->macros[0] = Macro(u"ab", {{65, ACTION_PRESS, 30}, {65, ACTION_RELEASE, 0}});
-      table->macros[1] = Macro(u"keys", {{13, 0, 40}, {200, ACTION_PRESS, 0}}, 1, 7);
-      table->macros[2] = Macro(u"empty", {}, 1, 5);
-      table->macroCount = 3;
-      table->currentMacro = 0;
-    }
+    ThreeMacros(*store.lock());
     auto ownedKeys = std::make_unique<FakeKeys>();
     ownedKeys->hint = "only this window's keys";
     keys = ownedKeys.get();
