@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/AfterFirstPaint.h"
 #include "app/CloseProcedure.h"
 #include "app/FirstFrameReport.h"
-#include "app/FirstPaintCleanup.h"
 #include "macro/MacroFile.h"
 #include "settings/ConfigFile.h"
 #include "skin/SkinFiles.h"
@@ -80,7 +80,8 @@ int CTambloApp::run(bool startInTray) {
   RunStartup(*this);
   if (!ending_) {
     ReportFirstFrame(*dlg_);
-    ReleasePrefetchAfterFirstPaint(*dlg_);
+    // The prefetched pictures the first paint did not take are let go.
+    AfterFirstPaint(*dlg_, ReleasePrefetchedSkinImages);
     if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
       showInTray();
     } else {
