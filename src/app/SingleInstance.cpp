@@ -3,17 +3,20 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string_view>
+
+#include "platform/ipc/UnixListener.h"
 
 #include "remote/RemoteTarget.h"
 
 namespace tamblo {
 namespace {
-constexpr int CONNECT_TIMEOUT_MS = 2000;
+constexpr std::chrono::milliseconds CONNECT_TIMEOUT{2000};
 constexpr std::string_view SHOW_WORD = "show";  // SHOW_REQUEST without its newline
 constexpr int CLAIM_ATTEMPTS = 3;               // the first instance may be just starting or just ending
 }  // namespace
@@ -37,7 +40,7 @@ QString SingleInstance::SocketPath(const QString& folder) {
 }
 
 SingleInstance::~SingleInstance() {
-  server_.close();
+  connections_.reset();  // stops listening and removes the socket file
   lock_.unlock();
 }
 
@@ -45,21 +48,27 @@ bool SingleInstance::claim(bool askToShow) {
   for (int attempt = 0; attempt < CLAIM_ATTEMPTS; ++attempt) {
     // A killed process holds no lock: the kernel releases it with the process.
     if (lock_.tryLock()) {
-      QLocalServer::removeServer(socketPath_);  // a killed instance leaves its socket behind
-      server_.setSocketOptions(QLocalServer::UserAccessOption);
-      server_.listen(socketPath_);
+      const std::string path = QFile::encodeName(socketPath_).toStdString();
+      ::unlink(path.c_str());  // a killed instance leaves its socket behind
+      std::string error;
+      UnixListener listener = UnixListener::Listen(path, &error);
+      // The window works without it; only second starts and remote commands cannot reach it.
+      if (!listener.listening())
+        std::fprintf(stderr, "tamblo: cannot listen for other starts: %s\n", error.c_str());
+      LineHandler& handler = *this;
+      connections_ = std::make_unique<RequestConnections>(std::move(listener), handler);
       return true;
     }
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (socket.waitForConnected(CONNECT_TIMEOUT_MS)) {
+    UnixSocket socket = UnixSocket::Connect(QFile::encodeName(socketPath_).toStdString(), CONNECT_TIMEOUT);
+    if (socket) {
       if (askToShow) {
         const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
-        socket.write(token.isEmpty() || token.size() > MAX_ACTIVATION_TOKEN_LENGTH ? QByteArray(SHOW_REQUEST)
-                                                                                   : "show " + token + "\n");
-        socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
+        const QByteArray request = token.isEmpty() || token.size() > MAX_ACTIVATION_TOKEN_LENGTH
+                                       ? QByteArray(SHOW_REQUEST)
+                                       : "show " + token + "\n";
+        socket.writeAll(std::string_view(request.constData(), static_cast<std::size_t>(request.size())),
+                        std::chrono::steady_clock::now() + CONNECT_TIMEOUT);
       }
-      socket.disconnectFromServer();
       return false;
     }
     // Lock held but nobody listens yet (or any more): look again shortly.

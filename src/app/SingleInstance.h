@@ -4,7 +4,6 @@
 // asks the first over the socket to show its window, and ends. The same socket carries the
 // requests of `tamblo --status` and friends (remote/RemoteProtocol.h).
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -50,8 +49,7 @@ class SingleInstance : public QObject, private LineHandler {
 
   QString socketPath_;
   ProcessLock lock_;
-  QLocalServer server_;
-  RequestConnections connections_{server_, *this};
+  std::unique_ptr<RequestConnections> connections_;  // once listening
   RemoteTarget* target_ = nullptr;
 };
 

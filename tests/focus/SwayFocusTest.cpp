@@ -4,14 +4,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstring>
 
 #include "focus/SwayIpc.h"
 #include "focus/qt/SwayFocus.h"
+#include "platform/ipc/UnixListener.h"
 
 namespace tamblo {
 namespace {
@@ -59,16 +59,20 @@ std::string WindowEvent(const std::string& change, const std::string& container)
 
 TEST(SwayFocusTest, FocusEventsNameTheWaylandOrXwaylandApplication) {
   QTemporaryDir dir;
-  QLocalServer sway;
-  ASSERT_TRUE(sway.listen(dir.path() + "/sway-ipc.sock"));
-  SwayFocus focus(sway.fullServerName());
+  const std::string path = dir.path().toStdString() + "/sway-ipc.sock";
+  UnixListener sway = UnixListener::Listen(path);
+  ASSERT_TRUE(sway.listening());
+  SwayFocus focus(QString::fromStdString(path));
   Recorder recorder;
   ASSERT_TRUE(focus.start(recorder));
-  ASSERT_TRUE(sway.waitForNewConnection(5000));
-  QLocalSocket* client = sway.nextPendingConnection();
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return client->bytesAvailable() > 0 || client->waitForReadyRead(10); }, 5000));
-  EXPECT_EQ(client->readAll().toStdString(), EncodeSwayMessage(SWAY_SUBSCRIBE, R"(["window"])"));
+  UnixSocket client = sway.accept();  // connected once start returns
+  ASSERT_TRUE(client);
+  const auto within = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(5); };
+  const std::string subscribe = EncodeSwayMessage(SWAY_SUBSCRIBE, R"(["window"])");
+  std::string received(subscribe.size(), '\0');
+  ASSERT_TRUE(client.waitReadable(within()));
+  ASSERT_EQ(client.read(received.data(), received.size()).bytes, subscribe.size());
+  EXPECT_EQ(received, subscribe);
 
   const std::string events =
       EncodeSwayMessage(SWAY_SUBSCRIBE, R"({"success":true})") +
@@ -78,11 +82,9 @@ TEST(SwayFocusTest, FocusEventsNameTheWaylandOrXwaylandApplication) {
                   R"({"app_id":null,"pid":1,"window_properties":{"class":"Steam","instance":"steam"}})") +
       WindowEvent("focus", R"({"app_id":"tamblo","pid":)" + std::to_string(getpid()) + "}");
   // In two pieces, the cut inside a frame.
-  client->write(events.substr(0, 40).data(), 40);
-  client->flush();
+  ASSERT_TRUE(client.writeAll(std::string_view(events).substr(0, 40), within()));
   QTest::qWait(50);
-  client->write(events.substr(40).data(), static_cast<qint64>(events.size() - 40));
-  client->flush();
+  ASSERT_TRUE(client.writeAll(std::string_view(events).substr(40), within()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.seen.size() >= 3; }, 5000));
   EXPECT_THAT(recorder.seen, ElementsAre("firefox,", "Steam,steam,", "ours:tamblo,"));
 }

@@ -1,19 +1,20 @@
 #include "remote/qt/RemoteClient.h"
 
-#include <QDeadlineTimer>
-#include <QLocalSocket>
+#include <QFile>
+#include <chrono>
 #include <cstdio>
 
+#include "platform/ipc/UnixSocket.h"
 #include "remote/LineReader.h"
 
 namespace tamblo {
 namespace {
 
-constexpr int CONNECT_TIMEOUT_MS = 2000;
+constexpr std::chrono::milliseconds CONNECT_TIMEOUT{2000};
 // Applying may wait for the user to dismiss a message in the driver's window; a driver from before
 // these commands never answers at all.
-constexpr int ANSWER_TIMEOUT_MS = 10000;
-constexpr qint64 READ_CHUNK = 4096;
+constexpr std::chrono::milliseconds ANSWER_TIMEOUT{10000};
+constexpr std::size_t READ_CHUNK = 4096;
 constexpr const char* PROGRAM = "tamblo";
 
 RemoteOutcome Failed(int code, const std::string& text) {
@@ -23,37 +24,32 @@ RemoteOutcome Failed(int code, const std::string& text) {
 }  // namespace
 
 RemoteOutcome AskRunningDriver(const RemoteInvocation& invocation, const QString& socketPath) {
-  QLocalSocket socket;
-  socket.connectToServer(socketPath);
-  if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
-    return Failed(EXIT_REMOTE_NO_DRIVER, "no driver is running (start tamblo first)");
+  UnixSocket socket = UnixSocket::Connect(QFile::encodeName(socketPath).toStdString(), CONNECT_TIMEOUT);
+  if (!socket) return Failed(EXIT_REMOTE_NO_DRIVER, "no driver is running (start tamblo first)");
 
-  const std::string request = FormatRequest(invocation.request);
-  socket.write(request.data(), static_cast<qint64>(request.size()));
-
+  const IoDeadline deadline = std::chrono::steady_clock::now() + ANSWER_TIMEOUT;
   LineReader reader(MAX_LINE_BYTES);
   std::vector<std::string> block;
   bool complete = false;
-  const QDeadlineTimer deadline(ANSWER_TIMEOUT_MS);
-  while (!complete && !reader.overlong()) {
-    if (socket.bytesAvailable() == 0 &&
-        !socket.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)))) {
-      break;
-    }
-    char chunk[READ_CHUNK];
-    const qint64 got = socket.read(chunk, READ_CHUNK);
-    if (got <= 0) break;
-    for (std::string& line : reader.feed(std::string_view(chunk, static_cast<std::size_t>(got)))) {
-      if (line.empty()) {
-        complete = true;
-        break;
+  if (socket.writeAll(FormatRequest(invocation.request), deadline)) {
+    while (!complete && !reader.overlong() && socket.waitReadable(deadline)) {
+      char chunk[READ_CHUNK];
+      const IoResult got = socket.read(chunk, READ_CHUNK);
+      if (got.status == IoStatus::WouldBlock) continue;
+      if (got.status != IoStatus::Done) break;
+      for (std::string& line : reader.feed(std::string_view(chunk, got.bytes))) {
+        if (line.empty()) {
+          complete = true;
+          break;
+        }
+        block.push_back(std::move(line));
       }
-      block.push_back(std::move(line));
     }
   }
-  socket.disconnectFromServer();
+  socket.close();
 
-  if (!complete) return Failed(EXIT_REMOTE_FAILED, "the driver did not answer (an older version? restart it)");
+  if (!complete)
+    return Failed(EXIT_REMOTE_FAILED, "the driver did not answer (an older version? restart it)");
   const auto answer = ParseAnswer(block);
   if (!answer) return Failed(EXIT_REMOTE_FAILED, "the driver's answer could not be read");
   if (!answer->ok) {

@@ -20,7 +20,7 @@ struct RemoteOutcome {
 RemoteOutcome AskRunningDriver(const RemoteInvocation& invocation, const QString& socketPath);
 
 // The whole command: parses the arguments (without the program name), asks, prints, and gives the
-// exit code. Needs a QCoreApplication.
+// exit code.
 int RunRemoteCommandLine(const std::vector<std::string>& args, const QString& socketPath);
 
 }  // namespace tamblo

@@ -1,68 +1,73 @@
 #include "remote/qt/RequestConnections.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <memory>
 
+#include "platform/ipc/qt/LocalConnection.h"
 #include "remote/LineReader.h"
 #include "remote/RemoteProtocol.h"
 
 namespace tamblo {
 namespace {
-// Qt's own buffer stays this small too, so unread bytes wait in the kernel, not in our memory.
-constexpr qint64 READ_CHUNK = 4096;
+// Read this much at a time, so unread bytes wait in the kernel, not in our memory.
+constexpr std::size_t READ_CHUNK = 4096;
 
-void Drop(QLocalSocket* socket) {
-  socket->abort();
-  socket->deleteLater();
+void Drop(LocalConnection* connection) {
+  connection->close();
+  connection->deleteLater();
 }
 }  // namespace
 
-RequestConnections::RequestConnections(QLocalServer& server, LineHandler& handler, QObject* parent)
-    : QObject(parent), server_(server), handler_(handler) {
-  connect(&server_, &QLocalServer::newConnection, this, &RequestConnections::onNewConnection);
+RequestConnections::RequestConnections(UnixListener listener, LineHandler& handler, QObject* parent)
+    : QObject(parent), listener_(std::move(listener)), handler_(handler) {
+  if (!listener_.listening()) return;
+  incoming_ = std::make_unique<QSocketNotifier>(listener_.fd(), QSocketNotifier::Read);
+  connect(incoming_.get(), &QSocketNotifier::activated, this, &RequestConnections::onNewConnection);
+}
+
+RequestConnections::~RequestConnections() {
+  incoming_.reset();  // before the listener's descriptor closes
 }
 
 void RequestConnections::onNewConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    if (held_ >= MAX_HELD_CONNECTIONS) {
-      Drop(socket);
-      continue;
-    }
-    adopt(socket);
+  while (UnixSocket socket = listener_.accept()) {
+    if (held_ >= MAX_HELD_CONNECTIONS) continue;  // closed as it goes out of scope
+    adopt(std::move(socket));
   }
 }
 
-void RequestConnections::adopt(QLocalSocket* socket) {
+void RequestConnections::adopt(UnixSocket socket) {
   ++held_;
-  connect(socket, &QObject::destroyed, this, [this] { --held_; });
-  socket->setReadBufferSize(READ_CHUNK);
+  auto* connection = new LocalConnection(std::move(socket), this);
+  connect(connection, &QObject::destroyed, this, [this] { --held_; });
   auto reader = std::make_shared<LineReader>(MAX_LINE_BYTES);
-  auto* idle = new QTimer(socket);
+  auto* idle = new QTimer(connection);
   idle->setSingleShot(true);
   idle->start(IDLE_TIMEOUT);
-  connect(idle, &QTimer::timeout, socket, [socket] { Drop(socket); });
-  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader, idle] {
-    QPointer<QLocalSocket> alive(socket);
+  connect(idle, &QTimer::timeout, connection, [connection] { Drop(connection); });
+  connect(connection, &LocalConnection::readyRead, this, [this, connection, reader, idle] {
     char chunk[READ_CHUNK];
-    while (alive && alive->state() == QLocalSocket::ConnectedState && alive->bytesAvailable() > 0) {
-      const qint64 got = alive->read(chunk, READ_CHUNK);
-      if (got <= 0) break;
-      for (const std::string& line : reader->feed(std::string_view(chunk, static_cast<std::size_t>(got)))) {
-        idle->start(IDLE_TIMEOUT);
-        // The handler may run a nested event loop (a message box while applying).
-        const auto reply = handler_.onLine(line);
-        if (!alive) return;
-        if (reply) alive->write(reply->data(), static_cast<qint64>(reply->size()));
-      }
-      if (reader->overlong()) {
+    const IoResult got = connection->read(chunk, READ_CHUNK);
+    if (got.status == IoStatus::WouldBlock) return;
+    if (got.status != IoStatus::Done) {  // the client is done, or gone
+      Drop(connection);
+      return;
+    }
+    QPointer<LocalConnection> alive(connection);
+    for (const std::string& line : reader->feed(std::string_view(chunk, got.bytes))) {
+      idle->start(IDLE_TIMEOUT);
+      // The handler may run a nested event loop (a message box while applying), in which the
+      // connection may time out.
+      const auto reply = handler_.onLine(line);
+      if (!alive || !alive->isOpen()) return;
+      if (reply && !alive->send(*reply)) {
         Drop(alive);
         return;
       }
     }
+    if (reader->overlong()) Drop(connection);
   });
 }
 
