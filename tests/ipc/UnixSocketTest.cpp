@@ -2,12 +2,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 
@@ -135,7 +137,23 @@ TEST_F(UnixSocketTest, DescriptorsAreCloseOnExecAndTheSocketFileIsThisUsersAlone
   ASSERT_EQ(::stat(at("s").c_str(), &file), 0);
   EXPECT_TRUE(S_ISSOCK(file.st_mode));
   EXPECT_EQ(file.st_mode & 07777, S_IRWXU);
-  EXPECT_FALSE(listener.accept()) << "nobody else is waiting";
+  int error = 0;
+  EXPECT_FALSE(listener.accept(&error));
+  EXPECT_EQ(error, EAGAIN) << "nobody else is waiting";
+
+  // Out of descriptors, a waiting connection cannot be taken, and that is told apart.
+  UnixSocket waiting = UnixSocket::Connect(at("s"), 1s);
+  rlimit limits{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+  const int nextFree = ::dup(0);
+  ::close(nextFree);
+  rlimit exhausted = limits;
+  exhausted.rlim_cur = static_cast<rlim_t>(nextFree);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &exhausted), 0);
+  EXPECT_FALSE(listener.accept(&error));
+  ::setrlimit(RLIMIT_NOFILE, &limits);
+  EXPECT_EQ(error, EMFILE);
+  EXPECT_TRUE(listener.accept()) << "taken once descriptors are free again";
 
   listener.close();
   EXPECT_NE(::access(at("s").c_str(), F_OK), 0) << "a closed listener takes its file along";

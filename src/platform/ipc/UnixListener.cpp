@@ -69,12 +69,15 @@ UnixListener UnixListener::Listen(const std::string& path, std::string* error) {
   return listener;
 }
 
-UnixSocket UnixListener::accept() {
+UnixSocket UnixListener::accept(int* error) {
+  int failure = EBADF;
   while (fd_ >= 0) {
     const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd >= 0) return UnixSocket(fd);
-    if (errno != EINTR && errno != ECONNABORTED) break;
+    failure = errno;
+    if (failure != EINTR && failure != ECONNABORTED) break;
   }
+  if (error) *error = failure;
   return UnixSocket();
 }
 

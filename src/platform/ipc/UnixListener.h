@@ -27,8 +27,9 @@ class UnixListener {
   int fd() const { return fd_; }
   const std::string& path() const { return path_; }
 
-  // The next waiting connection (non-blocking, close-on-exec); not valid when none waits.
-  UnixSocket accept();
+  // The next waiting connection (non-blocking, close-on-exec); not valid when none waits (*error
+  // EAGAIN) or it cannot be taken now (*error EMFILE and the like).
+  UnixSocket accept(int* error = nullptr);
   void close();
 
  private:

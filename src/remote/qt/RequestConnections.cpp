@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <cerrno>
 #include <memory>
 
 #include "platform/ipc/qt/LocalConnection.h"
@@ -13,6 +14,9 @@ namespace tamblo {
 namespace {
 // Read this much at a time, so unread bytes wait in the kernel, not in our memory.
 constexpr std::size_t READ_CHUNK = 4096;
+// A connection that cannot be taken (no descriptors left) stays waiting; look again after this
+// rather than at once and forever.
+constexpr std::chrono::milliseconds ACCEPT_RETRY{500};
 
 void Drop(LocalConnection* connection) {
   connection->close();
@@ -32,10 +36,14 @@ RequestConnections::~RequestConnections() {
 }
 
 void RequestConnections::onNewConnection() {
-  while (UnixSocket socket = listener_.accept()) {
+  int error = 0;
+  while (UnixSocket socket = listener_.accept(&error)) {
     if (held_ >= MAX_HELD_CONNECTIONS) continue;  // closed as it goes out of scope
     adopt(std::move(socket));
   }
+  if (error == EAGAIN || error == EWOULDBLOCK) return;
+  incoming_->setEnabled(false);
+  QTimer::singleShot(ACCEPT_RETRY, this, [this] { incoming_->setEnabled(true); });
 }
 
 void RequestConnections::adopt(UnixSocket socket) {
