@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <cstdio>
 #include <string>
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
 
   tamblo::FontConfigWarmup fontConfig;
   QApplication application(argc, argv);
+  // Qt frees fontconfig's configuration with the application object: the warm-up has ended by then,
+  // also when a second start ends early.
+  const auto warmupEnded = qScopeGuard([&fontConfig] { fontConfig.wait(); });
   tamblo::TerminationSignals terminationSignals;
   tamblo::InstallQtTranslations(application);
   tamblo::SingleInstance instance;
