@@ -23,8 +23,8 @@ RUN_PACKAGES=(
   # Wayland: the compositor's keymap (xkbcommon), the shortcuts-inhibit protocol, Qt's native handles,
   # and Qt's wayland platform
   libwayland-dev libxkbcommon-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
-  # the fonts the skin's texts need
-  fonts-noto-cjk
+  # the fonts the skin's texts need, and fontconfig, read early on a thread of its own
+  fonts-noto-cjk libfontconfig-dev
 )
 
 TEST_PACKAGES=(

@@ -76,17 +76,24 @@ CTambloApp::~CTambloApp() {
 }
 
 int CTambloApp::run(bool startInTray) {
-  startInTray_ = startInTray;
   RunStartup(*this);
   if (!ending_) {
     ReportFirstFrame(*dlg_);
-    // The prefetched pictures the first paint did not take are let go.
-    AfterFirstPaint(*dlg_, ReleasePrefetchedSkinImages);
+    AfterFirstPaint(*dlg_, [this] {
+      // The prefetched pictures the first paint did not take are let go.
+      ReleasePrefetchedSkinImages();
+      announceStarted();
+    });
     if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
       showInTray();
+      QMetaObject::invokeMethod(this, &CTambloApp::announceStarted, Qt::QueuedConnection);
     } else {
       dlg_->show();
+      dlg_->loadTextFont();
     }
+  }
+  finishStartupApply();
+  if (!ending_) {
     if (!input_.unavailableMessage.empty()) {
       std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
       ui_.post([this] { ui_.message(input_.unavailableMessage); });
@@ -125,9 +132,17 @@ void CTambloApp::startWorkers() {
   blinkPending_ = true;
 }
 
+void CTambloApp::PrefetchFirstPictures(const AppPaths& paths, bool startInTray) {
+  // The mask shapes the window in any case. A window that starts shown paints the main page
+  // first; one in the tray may never paint.
+  if (startInTray) {
+    PrefetchSkinImages(paths.skinDir, {MAIN_MASK});
+  } else {
+    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, MAIN_DOWN, DPI_SLIDER});
+  }
+}
+
 bool CTambloApp::readSkinTables() {
-  // A window that starts shown paints the main page first; one in the tray may never paint.
-  if (!startInTray_) PrefetchSkinImages(paths.skinDir, {MAIN_NORMAL, MAIN_DOWN, DPI_SLIDER});
   skinLoader_ = std::make_unique<SkinLayoutLoader>(paths.skinDir, layout, ui_);
   return skinLoader_->readMainRegions() && skinLoader_->readFunctionNames() &&
          skinLoader_->readColorRegions() && skinLoader_->readAdvancedRegions() &&
@@ -208,14 +223,39 @@ void CTambloApp::reportAbsentMouse() {
 }
 
 void CTambloApp::pause(std::chrono::milliseconds duration) {
-  std::this_thread::sleep_for(duration);
+  // Not slept here: the apply waits out what is left of it.
+  applyNotBefore_ = std::chrono::steady_clock::now() + duration;
 }
 
 void CTambloApp::applySettings() {
-  // After the absent-mouse message the program is ending: the system keeps the neutral speed the
-  // close procedure set, not the one of a mouse that is not there.
-  protocol_->ApplySettings(ending_ ? FeatureProtocol::PointerSpeedUse::Leave
-                                   : FeatureProtocol::PointerSpeedUse::Set);
+  if (ending_) {
+    // After the absent-mouse message the program is ending: the system keeps the neutral speed the
+    // close procedure set, not the one of a mouse that is not there.
+    std::this_thread::sleep_until(applyNotBefore_);
+    protocol_->ApplySettings(FeatureProtocol::PointerSpeedUse::Leave);
+    startupApplied_ = true;
+    return;
+  }
+  // The mouse's replies are waited for on a thread of its own while the window is being shown;
+  // run() waits for the apply before the event loop, so the first frame shows what it applied.
+  startupApply_ = std::thread([this, notBefore = applyNotBefore_] {
+    std::this_thread::sleep_until(notBefore);
+    protocol_->ApplySettings(FeatureProtocol::PointerSpeedUse::Set);
+    ui_.post([this] { startupApplied_ = true; });
+  });
+}
+
+void CTambloApp::finishStartupApply() {
+  // What the apply asks of the window (a message, a repaint, the prompt's blink) is done here, in
+  // the order it asked, as it would have been had the apply run on this thread.
+  if (startupApply_.joinable()) ui_.servePostedUntil([this] { return startupApplied_; });
+  if (startupApply_.joinable()) startupApply_.join();
+}
+
+void CTambloApp::announceStarted() {
+  if (startedAnnounced_) return;  // a window that started in the tray paints later too
+  startedAnnounced_ = true;
+  emit started();
 }
 
 // --- the window's life ----------------------------------------------------------------------
@@ -263,6 +303,7 @@ void CTambloApp::destroyWindow() {
 void CTambloApp::stopWorkers() {
   // A worker waiting for a message box is released first, so every join returns.
   ui_.shutDown();
+  if (startupApply_.joinable()) startupApply_.join();
   if (executor_) executor_->requestStop();
   if (reader_) reader_->stop();
   if (executor_) executor_->stop();

@@ -4,7 +4,9 @@
 // program ends (the close procedure, and the mouse's removal).
 
 #include <QObject>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/AppFiles.h"
 #include "app/AppPaths.h"
@@ -53,6 +55,10 @@ class CTambloApp : public QObject, private StartupSteps {
   // startInTray: the window starts hidden in the notification area, when there is one.
   int run(bool startInTray = false);
 
+  // Starts decoding the pictures the window needs first, on a thread of their own, while the
+  // fonts and the program's parts are being set up. Before the program is made.
+  static void PrefetchFirstPictures(const AppPaths& paths, bool startInTray);
+
   // Shows and restores the window; removeTrayIcon is false when a second start asked for it.
   void showWindow(bool removeTrayIcon);
 
@@ -70,6 +76,9 @@ class CTambloApp : public QObject, private StartupSteps {
  signals:
   // The window is asked to show the records again: something in them may have changed.
   void recordsChanged();
+  // Once, when the program is up: after the window's first frame, or in the event loop when it
+  // starts in the tray. What the first frame need not wait for is connected here.
+  void started();
 
  public:
   TrayIcon& tray() { return tray_; }
@@ -97,6 +106,8 @@ class CTambloApp : public QObject, private StartupSteps {
   void destroyWindow();
   void showInTray();
   void startPromptBlink();  // any thread
+  void finishStartupApply();
+  void announceStarted();
   void stopWorkers();
 
   QtUi ui_;
@@ -122,10 +133,14 @@ class CTambloApp : public QObject, private StartupSteps {
   TrayIcon tray_;
   std::unique_ptr<PowerEvents> power_;
   std::unique_ptr<HidChangeNotifier> deviceNotifier_;
+  // The start-up apply runs on a thread of its own while the window is shown; not before this.
+  std::chrono::steady_clock::time_point applyNotBefore_{};
+  std::thread startupApply_;
+  bool startupApplied_ = false;  // window thread
+  bool startedAnnounced_ = false;
   bool ending_ = false;  // the close procedure or the removal has run
   bool loopRunning_ = false;
   bool blinkPending_ = false;  // started before the window existed
-  bool startInTray_ = false;
 };
 
 }  // namespace tamblo

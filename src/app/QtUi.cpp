@@ -20,6 +20,7 @@ void QtUi::post(std::function<void()> f) {
     wake = posted_.empty();
     posted_.push_back(std::move(f));
   }
+  postedArrived_.notify_one();
   // Queued by name: Qt makes the event itself, and our queue carries the request.
   if (wake) QMetaObject::invokeMethod(this, "runPosted", Qt::QueuedConnection);
 }
@@ -31,6 +32,16 @@ void QtUi::runPosted() {
     batch.swap(posted_);
   }
   for (auto& f : batch) f();
+}
+
+void QtUi::servePostedUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    {
+      std::unique_lock lock(postedMutex_);
+      postedArrived_.wait(lock, [this] { return !posted_.empty(); });
+    }
+    runPosted();
+  }
 }
 
 void QtUi::onUiThread(std::function<void()> f) {

@@ -47,6 +47,9 @@ class QtUi : public QObject, public Ui {
   void post(std::function<void()> f);
   // Runs f on the UI thread: now when called there, else posted.
   void onUiThread(std::function<void()> f);
+  // On the window thread before its event loop runs: does what other threads post, batch by batch,
+  // until `done` (asked on this thread after each batch) says so.
+  void servePostedUntil(const std::function<bool()>& done);
 
  signals:
   // UI thread, after a requested repaint: the records shown may have changed.
@@ -64,6 +67,7 @@ class QtUi : public QObject, public Ui {
   std::condition_variable answered_;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::condition_variable postedArrived_;
 };
 
 }  // namespace tamblo

@@ -37,11 +37,27 @@ void ShowFromTray(TrayIcon& tray, QWidget& window, bool removeIcon) {
   if (removeIcon) tray.remove();
 }
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent), statusNotifier_(StatusNotifierHostPresent()) {
-  icon_.setIcon(ProgramIcon());
-  icon_.setToolTip(QString::fromUtf8(TRAY_TIP));
-  connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
   setMenu(CreateTrayMenu());
+}
+
+QSystemTrayIcon& TrayIcon::icon() {
+  if (!icon_) {
+    // Made when first needed: asking the session bus for a tray host, and drawing the icon, is
+    // work a window that starts shown does not need before its first frame.
+    statusNotifier_ = StatusNotifierHostPresent();
+    icon_ = std::make_unique<QSystemTrayIcon>();
+    icon_->setIcon(ProgramIcon());
+    icon_->setToolTip(QString::fromUtf8(TRAY_TIP));
+    icon_->setContextMenu(shown_);
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+  }
+  return *icon_;
+}
+
+bool TrayIcon::statusNotifier() {
+  icon();
+  return statusNotifier_;
 }
 
 void TrayIcon::setMenu(std::unique_ptr<QMenu> menu, QMenu* shown) {
@@ -50,16 +66,16 @@ void TrayIcon::setMenu(std::unique_ptr<QMenu> menu, QMenu* shown) {
   connect(shown_, &QMenu::triggered, this, &TrayIcon::onCommand);
   // The new menu is handed over before the old one goes: a D-Bus tray keeps the old menu's
   // platform menu until it gets another, and setting no menu does not make it let go.
-  icon_.setContextMenu(shown_);
+  if (icon_) icon_->setContextMenu(shown_);
   menu_ = std::move(menu);
 }
 
 void TrayIcon::add() {
-  icon_.show();
+  icon().show();
 }
 
 void TrayIcon::remove() {
-  icon_.hide();
+  if (icon_) icon_->hide();
 }
 
 void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -44,10 +44,10 @@ class TrayIcon : public QObject {
 
   void add();
   void remove();  // harmless when not shown
-  bool shown() const { return icon_.isVisible(); }
+  bool shown() const { return icon_ && icon_->isVisible(); }
   // The icon is a StatusNotifierItem over D-Bus rather than an X11 tray icon.
-  bool statusNotifier() const { return statusNotifier_; }
-  QSystemTrayIcon& icon() { return icon_; }
+  bool statusNotifier();
+  QSystemTrayIcon& icon();  // made on first use
 
  signals:
   void showWindowRequested();  // double-click (click on a D-Bus tray) or the show command
@@ -57,11 +57,12 @@ class TrayIcon : public QObject {
   void onActivated(QSystemTrayIcon::ActivationReason reason);
   void onCommand(QAction* action);
 
-  // Decided when the icon is made, as Qt decides its kind then.
-  bool statusNotifier_ = false;
-  QSystemTrayIcon icon_;
+  // The menu is declared before the icon, which shows it, so the icon goes first.
   std::unique_ptr<QMenu> menu_;
   QMenu* shown_ = nullptr;
+  // Decided when the icon is made, as Qt decides its kind then.
+  bool statusNotifier_ = false;
+  std::unique_ptr<QSystemTrayIcon> icon_;
 };
 
 }  // namespace tamblo

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/AppPaths.h"
 #include "app/CTambloApp.h"
 #include "app/CommandLine.h"
+#include "app/FontConfigWarmup.h"
 #include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
@@ -40,17 +42,23 @@ int main(int argc, char** argv) {
     return tamblo::RunRemoteCommandLine(args, tamblo::SingleInstance::SocketPath());
   }
 
+  tamblo::FontConfigWarmup fontConfig;
   QApplication application(argc, argv);
+  // Qt frees fontconfig's configuration with the application object: the warm-up has ended by then,
+  // also when a second start ends early.
+  const auto warmupEnded = qScopeGuard([&fontConfig] { fontConfig.wait(); });
   tamblo::TerminationSignals terminationSignals;
   tamblo::InstallQtTranslations(application);
   tamblo::SingleInstance instance;
   // A second start shows the running program's window; a second start for the tray (autostart
   // and start-on-plug both at login) leaves it as it is.
   if (!instance.claim(!line.startInTray)) return 0;
+  tamblo::CTambloApp::PrefetchFirstPictures(paths, line.startInTray);
   QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
   // Started at login by the autostart entry or on plug by the user unit, never by session restore.
   QObject::connect(&application, &QGuiApplication::saveStateRequest,
                    [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+  fontConfig.wait();
   tamblo::InstallSongFont();
   for (const std::string& failure : tamblo::SeedUserFiles(paths)) {
     std::fprintf(stderr, "%s: cannot create %s\n", paths.programName.c_str(), failure.c_str());
@@ -62,9 +70,11 @@ int main(int argc, char** argv) {
     app.showWindow(false);
   });
   instance.setRemoteTarget(&app.remote());
-  // Without a session bus the program works as before, only not reachable there.
+  // Without a session bus the program works as before, only not reachable there. Connecting to it
+  // waits for the bus daemon, which the first frame need not do.
   tamblo::DriverService service(app.remote());
-  service.publish(QDBusConnection::sessionBus());
+  QObject::connect(&app, &tamblo::CTambloApp::started, &service,
+                   [&service] { service.publish(QDBusConnection::sessionBus()); });
   QObject::connect(&app, &tamblo::CTambloApp::recordsChanged, &service, &tamblo::DriverService::refresh);
   tamblo::AppFocus focus(app);  // configurations by the application in front (apps.ini)
   // Ending the event loop runs the close procedure (CTambloApp::run); this also ends a message box

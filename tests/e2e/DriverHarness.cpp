@@ -204,6 +204,15 @@ RunResult RunTamblo(const Installation& install, const QStringList& args) {
   return run;
 }
 
+bool WaitForStartupSave(const Installation& install, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!install.read("config.ini").contains("[Config6]")) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    QThread::msleep(POLL_MS);
+  }
+  return true;
+}
+
 std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (std::chrono::steady_clock::now() < deadline) {

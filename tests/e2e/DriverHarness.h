@@ -72,6 +72,10 @@ RunResult RunTamblo(const Installation& install, const QStringList& args);
 // The first window titled `title` that appears within timeoutMs.
 std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeoutMs = STARTUP_TIMEOUT_MS);
 
+// The start-up's apply saves on the program's writer thread, while the window comes up: the applied
+// snapshot ([Config6]) appearing in config.ini says the save has landed. For a config.ini without one.
+bool WaitForStartupSave(const Installation& install, int timeoutMs = STARTUP_TIMEOUT_MS);
+
 // Starts the simulator and the driver and waits for the start-up reports and the window.
 // Empty when all went as expected, else what did not.
 std::string StartBoth(const Installation& install, std::unique_ptr<Simulator>& sim,

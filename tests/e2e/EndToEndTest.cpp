@@ -200,6 +200,7 @@ TEST_F(EndToEndTest, SecondStartShowsTheFirstAndEnds) {
 TEST_F(EndToEndTest, ApplyAfterDiscardingAChosenConfigurationLeavesItUntouched) {
   ASSERT_TRUE(WriteAll(install.path("config.ini"), QByteArray(TEST_CONFIG) + CONFIG2));
   StartBoth();
+  ASSERT_TRUE(WaitForStartupSave(install));
   const QByteArray config2 = Section(install.read("config.ini"), "Config2");
   ASSERT_FALSE(config2.isEmpty());
 
@@ -331,6 +332,7 @@ TEST_F(SettingsFileTest, AHugeSettingsFileStartsTheProgramAndIsKept) {
 // 恢复默认 keeps the files it replaces beside them, with their old bytes.
 TEST_F(SettingsFileTest, FactoryResetKeepsThePreviousFilesAsBackups) {
   EXPECT_EQ(startWith(TEST_CONFIG), START_REPORTS);
+  ASSERT_TRUE(WaitForStartupSave(install));
   const QByteArray config = install.read("config.ini");
   const QByteArray macros = install.read("Macro.dat");
   ClickRegion(REGION_RESET);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QLocalSocket>
@@ -177,6 +178,10 @@ TEST_F(RemoteEndToEndTest, TheSessionBusServiceAppliesAndAnnouncesChangesFromAny
   ASSERT_EQ(started, "");
   {
     QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "e2e-widget");
+    // The program takes its name once its window is up.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return client.interface()->isServiceRegistered("io.github.tamblo.Driver").value(); },
+        STARTUP_TIMEOUT_MS));
     PropertyWatcher watcher;
     ASSERT_TRUE(client.connect("io.github.tamblo.Driver", "/io/github/tamblo/Driver",
                                "org.freedesktop.DBus.Properties", "PropertiesChanged", &watcher,

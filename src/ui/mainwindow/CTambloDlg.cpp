@@ -170,6 +170,10 @@ void CTambloDlg::BlinkStep() {
   blinkAnimation_.timer.start(step.delayMs);
 }
 
+void CTambloDlg::loadTextFont() const {
+  (void)PromptBlinkRegion();
+}
+
 QRegion CTambloDlg::PromptBlinkRegion() const {
   const QFontMetrics metrics(SongFont(), this);
   QRegion region;

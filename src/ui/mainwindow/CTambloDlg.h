@@ -56,6 +56,9 @@ class CTambloDlg : public QWidget, private WindowShell {
 
   // UI thread only. The blink's running flag has been set by the caller.
   void startPromptBlink() override;
+  // Loads the song font's glyph tables (about 10 ms) by measuring the prompt, for the first paint
+  // and the blink; start-up calls it while it waits for the mouse anyway.
+  void loadTextFont() const;
   const MainWindowSkin& skin() const { return skin_; }
   // What the next paint would draw (for tests and screenshots of the logic).
   PaintPlan planPaint() const;
