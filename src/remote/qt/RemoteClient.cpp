@@ -1,5 +1,7 @@
 #include "remote/qt/RemoteClient.h"
 
+#include <sys/un.h>
+
 #include <QFile>
 #include <chrono>
 #include <cstdio>
@@ -24,7 +26,11 @@ RemoteOutcome Failed(int code, const std::string& text) {
 }  // namespace
 
 RemoteOutcome AskRunningDriver(const RemoteInvocation& invocation, const QString& socketPath) {
-  UnixSocket socket = UnixSocket::Connect(QFile::encodeName(socketPath).toStdString(), CONNECT_TIMEOUT);
+  const std::string path = QFile::encodeName(socketPath).toStdString();
+  sockaddr_un address{};
+  if (std::string unusable; !SocketAddress(path, address, unusable))
+    return Failed(EXIT_REMOTE_NO_DRIVER, "cannot reach the driver: " + unusable);
+  UnixSocket socket = UnixSocket::Connect(path, CONNECT_TIMEOUT);
   if (!socket) return Failed(EXIT_REMOTE_NO_DRIVER, "no driver is running (start tamblo first)");
 
   const IoDeadline deadline = std::chrono::steady_clock::now() + ANSWER_TIMEOUT;
