@@ -40,7 +40,7 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
       files_([this](const std::string& text) { ui_.post([this, text] { ui_.message(text); }); }),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
-      input_(SelectInputBackend(desktop_.inputOptions())) {
+      input_([options = desktop_.inputOptions()] { return SelectInputBackend(options); }) {
   settings.useFiles(files_.files());
   macros.useFiles(files_.files());
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{*link_, settings, runState, ui_,
@@ -59,7 +59,7 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
       paths.dialogFolder,
       paths.configPath});
   executor_ = std::make_unique<ExecutorThread>(
-      ExecutorServices{*input_.synth, session_, *profiles_, ui_, settings, macros, handOff, sleeper_});
+      ExecutorServices{input_, session_, *profiles_, ui_, settings, macros, handOff, sleeper_});
   reader_->setRealtime(&realtime_);
   executor_->setRealtime(&realtime_);
 
@@ -94,9 +94,9 @@ int CTambloApp::run(bool startInTray) {
   }
   finishStartupApply();
   if (!ending_) {
-    if (!input_.unavailableMessage.empty()) {
-      std::fprintf(stderr, "%s\n", input_.unavailableMessage.c_str());
-      ui_.post([this] { ui_.message(input_.unavailableMessage); });
+    if (const std::string& unavailable = input_.backend().unavailableMessage; !unavailable.empty()) {
+      std::fprintf(stderr, "%s\n", unavailable.c_str());
+      ui_.post([this] { ui_.message(input_.backend().unavailableMessage); });
     }
     if (!desktop_.pointerSpeedUnavailable().empty())
       std::fprintf(stderr, "%s\n", desktop_.pointerSpeedUnavailable().c_str());
@@ -204,9 +204,13 @@ void CTambloApp::prepareMenus() {
   interaction.functionMenuOpen = false;
   macroEditor_->resetSelectedRow();
   tray_.setMenu(CreateOwnerDrawnMenu(TRAY_MENU_RESOURCE));
-  // Power events and device changes reach the window from here on.
-  power_ = std::make_unique<PowerEvents>();
-  connect(power_.get(), &PowerEvents::powerEvent, this, [this] { protocol_->ApplySettings(); });
+  // Power events are listened for once the program is up: the system bus's replies need not hold
+  // up the first frame, and the start-up has just applied the settings anyway.
+  connect(this, &CTambloApp::started, this, [this] {
+    power_ = std::make_unique<PowerEvents>();
+    connect(power_.get(), &PowerEvents::powerEvent, this, [this] { protocol_->ApplySettings(); });
+  });
+  // Device changes reach the window from here on.
   if (hid_.monitor) {
     deviceNotifier_ = std::make_unique<HidChangeNotifier>(
         *hid_.monitor, [this](const HidDeviceChange& change) { link_->OnDeviceChange(change); });
@@ -281,7 +285,7 @@ void CTambloApp::showWindow(bool removeTrayIcon) {
 void CTambloApp::closeProcedure() {
   if (ending_) return;
   ending_ = true;
-  RunCloseProcedure({*input_.synth, desktop_.pointerSpeed(), [this] { tray_.remove(); },
+  RunCloseProcedure({input_, desktop_.pointerSpeed(), [this] { tray_.remove(); },
                      [this] { return link_->writeHandleState() == HandleState::Opened; },
                      [this] { protocol_->SendCloseReport(); }, [this] { destroyWindow(); }});
   files_.flush();
@@ -291,8 +295,8 @@ void CTambloApp::endOnRemoval() {
   if (ending_) return;
   ending_ = true;
   link_->deviceConnected = false;
-  RunRemovalEnd({*input_.synth, desktop_.pointerSpeed(), [this] { tray_.remove(); }, [] { return false; },
-                 [] {}, [this] { destroyWindow(); }});
+  RunRemovalEnd({input_, desktop_.pointerSpeed(), [this] { tray_.remove(); }, [] { return false; }, [] {},
+                 [this] { destroyWindow(); }});
 }
 
 void CTambloApp::destroyWindow() {

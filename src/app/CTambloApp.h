@@ -26,7 +26,7 @@
 #include "macro/MacroStore.h"
 #include "platform/hid/HidBackend.h"
 #include "platform/hid/qt/HidChangeNotifier.h"
-#include "platform/input/InputBackend.h"
+#include "platform/input/DeferredInputSynth.h"
 #include "platform/sched/SystemRealtime.h"
 #include "platform/session/DesktopSessionActions.h"
 #include "settings/SettingsStore.h"
@@ -114,8 +114,8 @@ class CTambloApp : public QObject, private StartupSteps {
   AppFiles files_;
   HidBackend hid_;
   std::unique_ptr<DeviceLink> link_;
-  DesktopServices desktop_;  // key source, layout and pointer speed of this session
-  InputBackend input_;
+  DesktopServices desktop_;   // key source, layout and pointer speed of this session
+  DeferredInputSynth input_;  // chosen while start-up goes on
   DesktopSessionActions session_;
   std::unique_ptr<FeatureProtocol> protocol_;
   std::unique_ptr<InputReader> reader_;

@@ -1,11 +1,29 @@
 #include "platform/input/InputBackend.h"
 
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include "input/RecordingFdIo.h"
+#include "platform/input/DeferredInputSynth.h"
 
 namespace tamblo {
 namespace {
+
+// Events that come before the choice is made wait for it and reach the chosen backend.
+TEST(InputBackend, ChosenOnAThreadOfItsOwnAndWaitedForByTheFirstEvent) {
+  test::RecordingFdIo io;
+  std::promise<void> mayChoose;
+  DeferredInputSynth input([&io, chosen = mayChoose.get_future().share()] {
+    chosen.wait();
+    return SelectInputBackend({"/dev/uinput", "", &io});
+  });
+  auto typed = std::async(std::launch::async, [&input] { input.key('A', 0x1E, 0); });
+  mayChoose.set_value();
+  typed.wait();
+  EXPECT_EQ(input.backend().name, "uinput");
+  EXPECT_EQ(io.devices.at(test::RecordingFdIo::FIRST_FD).written.size(), 2u);
+}
 
 TEST(InputBackend, PrefersUinput) {
   test::RecordingFdIo io;
