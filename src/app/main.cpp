@@ -27,11 +27,15 @@ namespace {
 // such block gets a mapping of its own and goes back to the system when freed; by default glibc
 // raises the threshold after the first one is freed and keeps the next ones in the heap for good.
 constexpr int OWN_MAPPING_FROM_BYTES = 256 * 1024;
+// The worker threads (device reader, executor, start-up helpers) allocate little: sharing the one
+// heap spares each a heap of its own that would keep its pages for the program's life.
+constexpr int HEAPS = 1;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM_BYTES);
+  mallopt(M_ARENA_MAX, HEAPS);
   const tamblo::AppPaths paths = tamblo::PathsOfThisProgram();
   // Before QApplication, so --help and --version need no display.
   const tamblo::CommandLine line = tamblo::ParseCommandLine(argc, argv);

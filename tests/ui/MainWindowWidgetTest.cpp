@@ -279,6 +279,24 @@ TEST(SkinImageCacheTest, KeepsOnlyThePicturesItIsToldTo) {
   EXPECT_EQ(cache.decodeCount(), 3) << "b was released";
 }
 
+TEST(SkinImageCacheTest, AKeptPictureShowsTheSamePixelsInThreeQuartersOfTheMemory) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/page.jpg";
+  ASSERT_TRUE(QImage(2, 2, QImage::Format_RGB32).save(path));  // only its stamp is read
+  constexpr int WIDTH = 8;
+  const QRgb colours[] = {qRgb(10, 20, 30), qRgb(200, 100, 50), qRgb(0, 255, 1), qRgb(255, 255, 255)};
+  QImage decoded(WIDTH, 2, QImage::Format_RGB32);
+  for (int x = 0; x < WIDTH; ++x) {
+    for (int y = 0; y < 2; ++y) decoded.setPixel(x, y, colours[(x + y) % 4]);
+  }
+  SkinImageCache cache([&](const QString&) { return decoded; });
+  const QImage kept = cache.get(path);
+  for (int x = 0; x < WIDTH; ++x) {
+    for (int y = 0; y < 2; ++y) EXPECT_EQ(kept.pixel(x, y), colours[(x + y) % 4]) << x << "," << y;
+  }
+  EXPECT_EQ(kept.sizeInBytes() * 4, decoded.sizeInBytes() * 3);
+}
+
 TEST(SkinImageCacheTest, PartsOfAPictureAreHeldAndDecodedOnlyForNewOnes) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/over.png";
