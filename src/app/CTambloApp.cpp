@@ -138,7 +138,8 @@ void CTambloApp::PrefetchFirstPictures(const AppPaths& paths, bool startInTray) 
   if (startInTray) {
     PrefetchSkinImages(paths.skinDir, {MAIN_MASK});
   } else {
-    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, MAIN_DOWN, DPI_SLIDER});
+    // The page picture is kept for repaints: packed on that thread too.
+    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, MAIN_DOWN, DPI_SLIDER}, {MAIN_NORMAL});
   }
 }
 

@@ -76,4 +76,21 @@ QSize SkinImageSize(const std::string& skinDir, std::string_view name) {
   });
 }
 
+QImage PackedPicture(const QImage& image) {
+  if (image.format() != QImage::Format_RGB32) return image;
+  QImage packed(image.size(), QImage::Format_RGB888);
+  if (packed.isNull()) return image;
+  // Row by row here: QImage's own conversion hands large pictures to worker threads.
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* to = packed.scanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      *to++ = static_cast<uchar>(qRed(from[x]));
+      *to++ = static_cast<uchar>(qGreen(from[x]));
+      *to++ = static_cast<uchar>(qBlue(from[x]));
+    }
+  }
+  return packed;
+}
+
 }  // namespace tamblo

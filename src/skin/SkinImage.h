@@ -19,5 +19,9 @@ QImage DecodeSkinImageFile(const QString& path);
 // The size of skinDir + name from its header, without decoding its pixels; invalid where
 // LoadSkinImage would give a null image for a missing or unreadable file.
 QSize SkinImageSize(const std::string& skinDir, std::string_view name);
+// An opaque picture (32-bit, no alpha) at three bytes a pixel, for pictures kept for repaints:
+// about 0.5 MB less for a whole page, a fraction of a millisecond more to draw. Other pictures as
+// they are.
+QImage PackedPicture(const QImage& image);
 
 }  // namespace tamblo

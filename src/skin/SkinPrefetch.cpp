@@ -1,5 +1,7 @@
 #include "skin/SkinPrefetch.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include <QFile>
@@ -47,8 +49,14 @@ Registry& Prefetches() {
 
 }  // namespace
 
-void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::string_view>& names) {
-  std::vector<std::pair<QString, std::shared_ptr<std::promise<QImage>>>> jobs;
+void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::string_view>& names,
+                        const std::vector<std::string_view>& packed) {
+  struct Job {
+    QString path;
+    bool pack;
+    std::shared_ptr<std::promise<QImage>> promise;
+  };
+  std::vector<Job> jobs;
   Registry& registry = Prefetches();
   std::lock_guard lock(registry.mutex);
   if (registry.worker.valid()) return;  // one batch, at start-up
@@ -56,10 +64,14 @@ void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::strin
     const QString path = QString::fromStdString(skinDir + std::string(name));
     auto promise = std::make_shared<std::promise<QImage>>();
     registry.pending[path] = {StampOf(path), promise->get_future().share()};
-    jobs.emplace_back(path, std::move(promise));
+    const bool pack = std::find(packed.begin(), packed.end(), name) != packed.end();
+    jobs.push_back({path, pack, std::move(promise)});
   }
   registry.worker = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-    for (const auto& [path, promise] : jobs) promise->set_value(DecodeSkinImageFile(path));
+    for (const Job& job : jobs) {
+      QImage image = DecodeSkinImageFile(job.path);
+      job.promise->set_value(job.pack ? PackedPicture(image) : std::move(image));
+    }
     jobs.clear();  // the pictures now belong to the registry alone
   });
 }

@@ -42,11 +42,12 @@ TEST(SkinImageTest, APrefetchedPictureIsTakenOnceAndOnlyWhileItsFileIsUnchanged)
   const QString kept = dir.path() + "/kept.png", changed = dir.path() + "/changed.png",
                 unused = dir.path() + "/unused.png";
   for (const QString& path : {kept, changed, unused}) ASSERT_TRUE(Filled(4, 4, qRgb(1, 2, 3)).save(path));
-  PrefetchSkinImages(folder, {"/kept.png", "/changed.png", "/unused.png"});
+  PrefetchSkinImages(folder, {"/kept.png", "/changed.png", "/unused.png"}, {"/kept.png"});
 
   const std::optional<QImage> first = TakePrefetchedSkinImage(kept);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->pixel(0, 0), qRgb(1, 2, 3));
+  EXPECT_EQ(first->format(), QImage::Format_RGB888) << "packed, as asked";
   EXPECT_FALSE(TakePrefetchedSkinImage(kept).has_value()) << "taken once";
 
   QFile::remove(changed);

@@ -6,30 +6,9 @@
 
 #include <algorithm>
 
+#include "skin/SkinImage.h"
+
 namespace tamblo {
-namespace {
-
-// A kept picture is opaque: three bytes a pixel instead of four keep a page's picture about 0.5 MB
-// smaller, for a fraction of a millisecond more when drawing it. Converted here, row by row:
-// QImage's own conversion hands large pictures to worker threads.
-QImage Packed(const QImage& image) {
-  if (image.format() != QImage::Format_RGB32) return image;
-  QImage packed(image.size(), QImage::Format_RGB888);
-  if (packed.isNull()) return image;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uchar* to = packed.scanLine(y);
-    for (int x = 0; x < image.width(); ++x) {
-      *to++ = static_cast<uchar>(qRed(from[x]));
-      *to++ = static_cast<uchar>(qGreen(from[x]));
-      *to++ = static_cast<uchar>(qBlue(from[x]));
-    }
-  }
-  return packed;
-}
-
-}  // namespace
-
 SkinImageCache::SkinImageCache(Decoder decode) : decode_(std::move(decode)) {}
 
 bool SkinImageCache::Stamp(const QString& path, FileStamp& stamp) {
@@ -50,7 +29,7 @@ QImage SkinImageCache::get(const QString& path) {
   auto it = entries_.find(path);
   if (it != entries_.end() && it->stamp == stamp && !it->partial) return it->image;
   ++decodes_;
-  Entry entry{stamp, Packed(decode_(path)), false, {}};
+  Entry entry{stamp, PackedPicture(decode_(path)), false, {}};
   entries_.insert(path, entry);
   return entry.image;
 }
