@@ -23,7 +23,7 @@
 
 namespace {
 
-// Decoded skin pictures (about 2 MB each) come and go with the pages. With a fixed threshold every
+// Decoded skin pictures (1.5 to 2 MB each) come and go with the pages. With a fixed threshold every
 // such block gets a mapping of its own and goes back to the system when freed; by default glibc
 // raises the threshold after the first one is freed and keeps the next ones in the heap for good.
 constexpr int OWN_MAPPING_FROM_BYTES = 256 * 1024;

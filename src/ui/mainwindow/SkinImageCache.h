@@ -2,7 +2,7 @@
 // Skin pictures for painting. Every paint asks for its pictures again, so a file replaced on disk
 // shows at the next paint; a picture is decoded again only when its file changed (another inode,
 // size, modification or change time). Only the pictures of the page on show are kept: a page
-// left gives its decoded pictures back (about 2 MB each).
+// left gives its decoded pictures back (about 1.5 MB each, kept at three bytes a pixel).
 
 #include <QFile>
 #include <QHash>
