@@ -238,7 +238,6 @@ void CTambloApp::applySettings() {
     // close procedure set, not the one of a mouse that is not there.
     std::this_thread::sleep_until(applyNotBefore_);
     protocol_->ApplySettings(FeatureProtocol::PointerSpeedUse::Leave);
-    startupApplied_ = true;
     return;
   }
   // The mouse's replies are waited for on a thread of its own while the window is being shown;
@@ -253,8 +252,9 @@ void CTambloApp::applySettings() {
 void CTambloApp::finishStartupApply() {
   // What the apply asks of the window (a message, a repaint, the prompt's blink) is done here, in
   // the order it asked, as it would have been had the apply run on this thread.
-  if (startupApply_.joinable()) ui_.servePostedUntil([this] { return startupApplied_; });
-  if (startupApply_.joinable()) startupApply_.join();
+  if (!startupApply_.joinable()) return;
+  ui_.servePostedUntil([this] { return startupApplied_; });
+  startupApply_.join();
 }
 
 void CTambloApp::announceStarted() {
