@@ -18,6 +18,8 @@ RUN_PACKAGES=(
   qt6-translations-l10n
   # device access
   libudev-dev
+  # skin pictures decoded straight into the format they are kept in
+  libjpeg62-turbo-dev
   # X11 input synthesis, keyboard grab, pointer speed; the window in front (xcb)
   libx11-dev libxtst-dev libxi-dev libxcb1-dev
   # Wayland: the compositor's keymap (xkbcommon), the shortcuts-inhibit protocol, Qt's native handles,

@@ -64,7 +64,7 @@ void PagePaint(benchmark::State& state) {
         metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
         metrics.height()};
   };
-  SkinImageCache cache(LoadSkinImageFile);
+  SkinImageCache cache(LoadSkinImageFile, DecodeSkinImageParts);
   QImage canvas(WIDTH, HEIGHT, QImage::Format_RGB32);
 
   // The window's way (PicturesForPaint), or every picture decoded afresh.

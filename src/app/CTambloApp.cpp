@@ -134,12 +134,13 @@ void CTambloApp::startWorkers() {
 
 void CTambloApp::PrefetchFirstPictures(const AppPaths& paths, bool startInTray) {
   // The mask shapes the window in any case. A window that starts shown paints the main page
-  // first; one in the tray may never paint.
+  // first; one in the tray may never paint. The pressed picture's few parts are decoded by the
+  // first paint, which knows which it needs.
   if (startInTray) {
     PrefetchSkinImages(paths.skinDir, {MAIN_MASK});
   } else {
     // The page picture is kept for repaints: packed on that thread too.
-    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, MAIN_DOWN, DPI_SLIDER}, {MAIN_NORMAL});
+    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, DPI_SLIDER}, {MAIN_NORMAL});
   }
 }
 

@@ -6,6 +6,13 @@ namespace tamblo {
 
 namespace {
 
+struct Rgb24 {
+  uint8_t red;
+  uint8_t green;
+  uint8_t blue;
+};
+static_assert(sizeof(Rgb24) == 3);
+
 struct Run {
   int32_t left;
   int32_t right;
@@ -19,6 +26,10 @@ bool IsLight(uint32_t argb) {
 
 bool IsLight(uint8_t gray) {
   return IsLightPixel(gray, gray, gray);
+}
+
+bool IsLight(Rgb24 pixel) {
+  return IsLightPixel(pixel.red, pixel.green, pixel.blue);
 }
 
 template <typename Pixel>
@@ -41,10 +52,16 @@ void RowRuns(const Pixel* row, int32_t width, std::vector<Run>& runs) {
 
 void RowRuns(const MaskPixels& mask, int32_t y, std::vector<Run>& runs) {
   const uint8_t* line = mask.bytes + static_cast<std::ptrdiff_t>(y) * mask.bytesPerLine;
-  if (mask.format == MaskFormat::Gray8) {
-    RowRuns(line, mask.width, runs);
-  } else {
-    RowRuns(reinterpret_cast<const uint32_t*>(line), mask.width, runs);
+  switch (mask.format) {
+    case MaskFormat::Gray8:
+      RowRuns(line, mask.width, runs);
+      break;
+    case MaskFormat::Rgb24:
+      RowRuns(reinterpret_cast<const Rgb24*>(line), mask.width, runs);
+      break;
+    case MaskFormat::Argb32:
+      RowRuns(reinterpret_cast<const uint32_t*>(line), mask.width, runs);
+      break;
   }
 }
 

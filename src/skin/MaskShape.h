@@ -26,6 +26,7 @@ struct PixelRect {
 enum class MaskFormat {
   Argb32,  // 0xAARRGGBB words (alpha ignored)
   Gray8,   // one byte per pixel, red = green = blue
+  Rgb24,   // three bytes per pixel: red, green, blue
 };
 
 // A read-only view of a mask's pixels, row by row.

@@ -4,9 +4,11 @@
 #include <QImageReader>
 #include <QString>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <optional>
 
+#include "skin/JpegDecoder.h"
 #include "skin/SkinPrefetch.h"
 
 namespace tamblo {
@@ -53,9 +55,29 @@ auto WithReader(const QString& path, Use use) {
   return use(reader);
 }
 
+// A JPEG straight into the format it is kept in: colour at three bytes a pixel, grey at one (as
+// Qt's reader gives it). Nothing when libjpeg does not take the file.
+std::optional<QImage> DecodeJpegPicture(const QString& path) {
+  QImage image;
+  const auto begin = [&image](const JpegHeader& header) -> std::optional<JpegRequest> {
+    const bool grey = header.grey();
+    image = QImage(header.width, header.height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (image.isNull()) return std::nullopt;  // too large to hold
+    return JpegRequest{header.height, grey ? JpegPixels::Grey : JpegPixels::Rgb};
+  };
+  const auto row = [&image](int y, const uint8_t* pixels) {
+    // Rows in a QImage may be padded; the decoder's are not.
+    std::memcpy(image.scanLine(y), pixels, static_cast<size_t>(image.width()) * (image.depth() / CHAR_BIT));
+  };
+  if (!DecodeJpegRows(QFile::encodeName(path).toStdString(), begin, row) || image.isNull())
+    return std::nullopt;
+  return image;
+}
+
 }  // namespace
 
 QImage DecodeSkinImageFile(const QString& path) {
+  if (std::optional<QImage> jpeg = DecodeJpegPicture(path)) return *std::move(jpeg);
   return WithReader(path, [](QImageReader& reader) { return reader.read(); });
 }
 

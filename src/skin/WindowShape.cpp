@@ -54,20 +54,26 @@ WindowShape ShapeFromImage(const QImage& mask) {
   shape.loaded = true;
   shape.width = mask.width();
   shape.height = mask.height();
-  const MaskPixels direct{
-      mask.width(), mask.height(), mask.constBits(), static_cast<int32_t>(mask.bytesPerLine()),
-      mask.format() == QImage::Format_Grayscale8 ? MaskFormat::Gray8 : MaskFormat::Argb32};
-  switch (mask.format()) {
+  const auto inPlace = [&](MaskFormat format) {
+    return ToQRegion(ShapeFromMask(MaskPixels{mask.width(), mask.height(), mask.constBits(),
+                                              static_cast<int32_t>(mask.bytesPerLine()), format}));
+  };
+  switch (mask.format()) {  // read in place
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
-    case QImage::Format_Grayscale8:  // read in place
-      shape.region = ToQRegion(ShapeFromMask(direct));
+      shape.region = inPlace(MaskFormat::Argb32);
+      return shape;
+    case QImage::Format_Grayscale8:
+      shape.region = inPlace(MaskFormat::Gray8);
+      return shape;
+    case QImage::Format_RGB888:
+      shape.region = inPlace(MaskFormat::Rgb24);
       return shape;
     default:
       break;
   }
-  // Other formats (an indexed BMP, 24-bit pixels) are unpacked here, one pixel at a time:
+  // Other formats (an indexed BMP, 24-bit pixels in another order) are unpacked here, one pixel at a time:
   // QImage::convertToFormat would hand large pictures to worker threads.
   std::vector<uint32_t> pixels(static_cast<size_t>(mask.width()) * static_cast<size_t>(mask.height()));
   for (int y = 0; y < mask.height(); ++y) {

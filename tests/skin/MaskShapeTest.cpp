@@ -113,6 +113,10 @@ TEST(MaskShapeTest, RectanglesAreBandedAndNeverOverlap) {
   std::vector<uint8_t> gray;
   for (uint32_t pixel : padded) gray.push_back(static_cast<uint8_t>(pixel & 0xFF));
   EXPECT_EQ(ShapeFromMask(MaskPixels{4, 4, gray.data(), 5, MaskFormat::Gray8}), expected);
+  // And three bytes per pixel.
+  std::vector<uint8_t> rgb;
+  for (uint8_t level : gray) rgb.insert(rgb.end(), {level, level, level});
+  EXPECT_EQ(ShapeFromMask(MaskPixels{4, 4, rgb.data(), 5 * 3, MaskFormat::Rgb24}), expected);
   EXPECT_TRUE(ShapeFromMask(MaskPixels{0, 4, bytes, 5 * 4}).empty());
   EXPECT_TRUE(ShapeFromMask(MaskPixels{4, 4, nullptr, 5 * 4}).empty());
 }

@@ -1,11 +1,15 @@
-// Loading skin pictures: by the format their bytes name, by header for the size, and from the
-// start-up prefetch when the file is still the one that was decoded.
+// Loading skin pictures: by the format their bytes name, by header for the size, JPEGs and their
+// parts decoded to the pixels Qt's reader gives, and from the start-up prefetch when the file is
+// still the one that was decoded.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
+#include "skin/PictureParts.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinPrefetch.h"
 
@@ -34,6 +38,88 @@ TEST(SkinImageTest, FormatComesFromTheBytesAndTheSizeFromTheHeader) {
   EXPECT_TRUE(LoadSkinImage(folder, "/junk.jpg").isNull());
   EXPECT_FALSE(SkinImageSize(folder, "/junk.jpg").isValid());
   EXPECT_FALSE(SkinImageSize(folder, "/missing.jpg").isValid());
+}
+
+// An odd width, so rows are padded in the image and not in the decoder.
+constexpr int ODD_WIDTH = 37;
+constexpr int ODD_HEIGHT = 23;
+
+QImage Gradient(QImage::Format format) {
+  QImage image(ODD_WIDTH, ODD_HEIGHT, QImage::Format_RGB32);
+  for (int y = 0; y < ODD_HEIGHT; ++y)
+    for (int x = 0; x < ODD_WIDTH; ++x) image.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+  return image.convertToFormat(format);
+}
+
+QImage QtDecoded(const QString& path) {
+  QImageReader reader(path, "jpeg");
+  return reader.read();
+}
+
+void ExpectSamePixels(const QImage& ours, const QImage& qts, const QString& what) {
+  ASSERT_EQ(ours.size(), qts.size()) << what.toStdString();
+  for (int y = 0; y < ours.height(); ++y)
+    for (int x = 0; x < ours.width(); ++x)
+      ASSERT_EQ(ours.pixel(x, y), qts.pixel(x, y)) << what.toStdString() << " at " << x << "," << y;
+}
+
+// Colour, grey, progressive and cut-short JPEGs, each beside what Qt's reader makes of it.
+struct JpegCase {
+  const char* name;
+  QImage::Format kept;
+};
+constexpr JpegCase JPEG_CASES[] = {
+    {"colour.jpg", QImage::Format_RGB888},
+    {"grey.jpg", QImage::Format_Grayscale8},
+    {"progressive.jpg", QImage::Format_RGB888},
+    {"cut.jpg", QImage::Format_RGB888},
+};
+
+void WriteJpegCases(const QString& dir) {
+  ASSERT_TRUE(Gradient(QImage::Format_RGB32).save(dir + "/colour.jpg", "JPEG"));
+  ASSERT_TRUE(Gradient(QImage::Format_Grayscale8).save(dir + "/grey.jpg", "JPEG"));
+  QImageWriter progressive(dir + "/progressive.jpg", "jpeg");
+  progressive.setProgressiveScanWrite(true);
+  ASSERT_TRUE(progressive.write(Gradient(QImage::Format_RGB32)));
+  QFile whole(dir + "/colour.jpg"), cut(dir + "/cut.jpg");
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+  // Cut halfway through the pixels, after the headers.
+  const QByteArray bytes = whole.readAll();
+  const qsizetype pixels = bytes.indexOf("\xFF\xDA");
+  ASSERT_GT(pixels, 0);
+  cut.write(bytes.left((pixels + bytes.size()) / 2));
+}
+
+TEST(SkinImageTest, JpegsDecodeToQtsPixelsInTheFormatTheyAreKeptIn) {
+  QTemporaryDir dir;
+  WriteJpegCases(dir.path());
+  for (const JpegCase& c : JPEG_CASES) {
+    const QString path = dir.path() + "/" + c.name;
+    const QImage ours = DecodeSkinImageFile(path);
+    EXPECT_EQ(ours.format(), c.kept) << c.name;
+    ExpectSamePixels(ours, QtDecoded(path), c.name);
+  }
+}
+
+TEST(SkinImageTest, PartsOfAPictureAreThoseOfTheWholePicture) {
+  QTemporaryDir dir;
+  WriteJpegCases(dir.path());
+  ASSERT_TRUE(Gradient(QImage::Format_RGB32).save(dir.path() + "/plain.png", "PNG"));
+  // Inside, at the edges, partly beyond the right and bottom, above the top, and empty.
+  const std::vector<QRect> rects{{2, 3, 5, 4},   {0, 0, ODD_WIDTH, 1}, {30, 18, 12, 9},
+                                 {-4, -2, 6, 5}, {10, 5, 0, 0},        {ODD_WIDTH - 1, ODD_HEIGHT - 1, 1, 1}};
+  for (const char* name : {"colour.jpg", "grey.jpg", "progressive.jpg", "cut.jpg", "plain.png"}) {
+    const QString path = dir.path() + "/" + name;
+    const PictureParts ours = DecodeSkinImageParts(path, rects);
+    const PictureParts whole = StackParts(DecodeSkinImageFile(path), rects);
+    EXPECT_EQ(ours.places, whole.places) << name;
+    ExpectSamePixels(ours.stack, whole.stack, name);
+  }
+  // Beyond the picture, nothing.
+  const PictureParts parts = DecodeSkinImageParts(dir.path() + "/colour.jpg", rects);
+  EXPECT_EQ(qAlpha(parts.stack.pixel(parts.find(rects[2])->x() + 10, parts.find(rects[2])->y() + 1)), 0);
+  EXPECT_EQ(qAlpha(parts.stack.pixel(parts.find(rects[3])->x() + 1, parts.find(rects[3])->y() + 1)), 0);
+  EXPECT_TRUE(DecodeSkinImageParts(dir.path() + "/missing.jpg", rects).stack.isNull());
 }
 
 TEST(SkinImageTest, APrefetchedPictureIsTakenOnceAndOnlyWhileItsFileIsUnchanged) {

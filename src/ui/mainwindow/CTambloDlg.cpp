@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "macro/MacroName.h"
+#include "skin/PictureParts.h"
 #include "skin/SkinImage.h"
 #include "ui/mainwindow/BlinkArea.h"
 #include "ui/mainwindow/Fonts.h"
@@ -26,7 +27,7 @@ CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileAc
       preview_(previewState_),
       dispatch_({records.interaction, skin_.tables, records.settings, records.run, previewState_, *this,
                  profiles, menus_, advanced_}),
-      images_(LoadSkinImageFile) {
+      images_(LoadSkinImageFile, DecodeSkinImageParts) {
   setWindowTitle(MAIN_WINDOW_TITLE);
   setWindowIcon(ProgramIcon());
   setFixedSize(skin_.size);

@@ -2,14 +2,19 @@
 
 #include <sys/stat.h>
 
-#include <QPainter>
-
 #include <algorithm>
 
 #include "skin/SkinImage.h"
 
 namespace tamblo {
-SkinImageCache::SkinImageCache(Decoder decode) : decode_(std::move(decode)) {}
+SkinImageCache::SkinImageCache(Decoder decode, PartsDecoder decodeParts)
+    : decode_(std::move(decode)), decodeParts_(std::move(decodeParts)) {
+  if (!decodeParts_) {
+    decodeParts_ = [decode = decode_](const QString& path, const std::vector<QRect>& rects) {
+      return StackParts(decode(path), rects);
+    };
+  }
+}
 
 bool SkinImageCache::Stamp(const QString& path, FileStamp& stamp) {
   struct stat st {};
@@ -34,13 +39,6 @@ QImage SkinImageCache::get(const QString& path) {
   return entry.image;
 }
 
-const QPoint* SkinImageCache::Parts::find(const QRect& rect) const {
-  for (const auto& [from, at] : places) {
-    if (from == rect) return &at;
-  }
-  return nullptr;
-}
-
 SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::vector<QRect>& rects) {
   FileStamp stamp;
   if (!Stamp(path, stamp)) {
@@ -49,42 +47,22 @@ SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::v
   }
   Parts held;
   if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial) {
-    const bool all =
-        std::all_of(rects.begin(), rects.end(), [&](const QRect& r) { return it->parts.find(r); });
+    const bool all = std::all_of(rects.begin(), rects.end(),
+                                 [&](const QRect& r) { return r.isEmpty() || it->parts.find(r); });
     if (all) return it->parts;
     held = it->parts;
   }
-  ++decodes_;
-  const QImage whole = decode_(path);
-  if (whole.isNull()) {
-    entries_.remove(path);
-    return {};
-  }
-  // The rectangles held so far and the new ones, one under the other.
+  // The rectangles held so far and the new ones.
   std::vector<QRect> wanted;
   for (const auto& place : held.places) wanted.push_back(place.first);
   for (const QRect& r : rects) {
     if (!r.isEmpty() && std::find(wanted.begin(), wanted.end(), r) == wanted.end()) wanted.push_back(r);
   }
-  int width = 0, height = 0;
-  for (const QRect& r : wanted) {
-    width = std::max(width, r.width());
-    height += r.height();
-  }
-  Parts parts;
-  // Transparent where a rectangle reaches beyond the picture: a copy from there draws nothing, as
-  // from the whole picture.
-  parts.stack = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-  parts.stack.fill(Qt::transparent);
-  {
-    QPainter painter(&parts.stack);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    int y = 0;
-    for (const QRect& r : wanted) {
-      painter.drawImage(QPoint(0, y), whole, r);
-      parts.places.emplace_back(r, QPoint(0, y));
-      y += r.height();
-    }
+  ++decodes_;
+  Parts parts = decodeParts_(path, wanted);
+  if (parts.stack.isNull()) {
+    entries_.remove(path);
+    return {};
   }
   Entry entry{stamp, {}, true, parts};
   entries_.insert(path, entry);

@@ -15,24 +15,22 @@
 #include <utility>
 #include <vector>
 
+#include "skin/PictureParts.h"
+
 namespace tamblo {
 
 class SkinImageCache {
  public:
   using Decoder = std::function<QImage(const QString& path)>;
-  explicit SkinImageCache(Decoder decode);
+  using PartsDecoder = std::function<PictureParts(const QString& path, const std::vector<QRect>& rects)>;
+  // Without a parts decoder, parts are cut from the whole picture decode gives.
+  explicit SkinImageCache(Decoder decode, PartsDecoder decodeParts = {});
 
   // A null image when the file is missing or cannot be decoded.
   QImage get(const QString& path);
-  // Parts of a picture, for the hover and pressed pictures of which a page shows only a few small
-  // buttons: the rectangles asked for so far, stacked in one small picture. The file is decoded
-  // again only when a rectangle not held yet is asked for; the whole decoded picture is let go.
-  struct Parts {
-    QImage stack;
-    std::vector<std::pair<QRect, QPoint>> places;  // a rectangle of the picture, where it lies in stack
-    // Where rect lies in stack; null when it is not held.
-    const QPoint* find(const QRect& rect) const;
-  };
+  // Parts of a picture (PictureParts.h): the rectangles asked for so far. The file is decoded
+  // again only when a rectangle not held yet is asked for.
+  using Parts = PictureParts;
   // A null stack when the file is missing or cannot be decoded.
   Parts getParts(const QString& path, const std::vector<QRect>& rects);
   // Releases every picture whose path is not among paths.
@@ -56,6 +54,7 @@ class SkinImageCache {
   // Whether path's file is there; its stamp.
   static bool Stamp(const QString& path, FileStamp& stamp);
   Decoder decode_;
+  PartsDecoder decodeParts_;
   QHash<QString, Entry> entries_;
   int decodes_ = 0;
 };

@@ -1,0 +1,83 @@
+#include "skin/JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace tamblo {
+namespace {
+
+constexpr int COLOUR_COMPONENTS = 3;
+constexpr int RGB_BYTES = 3;
+
+// libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the
+// decoding function. Only libjpeg's own C frames lie between, so no C++ object is skipped.
+struct ErrorManager {
+  jpeg_error_mgr manager{};
+  std::jmp_buf jump{};
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+// Warnings (a picture cut short, a stray marker) are not worth a line on every start.
+void Quiet(j_common_ptr) {}
+
+// Closes what was opened whichever way the decoding ends.
+struct Decoding {
+  std::FILE* file = nullptr;
+  jpeg_decompress_struct info{};
+  ErrorManager errors;
+  // Set after the jump's target: volatile, so the value seen after a jump is the one written.
+  volatile bool created = false;
+  Decoding() = default;
+  Decoding(const Decoding&) = delete;
+  Decoding& operator=(const Decoding&) = delete;
+  ~Decoding() {
+    if (created) jpeg_destroy_decompress(&info);
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
+}  // namespace
+
+bool DecodeJpegRows(const std::string& path,
+                    const std::function<std::optional<JpegRequest>(const JpegHeader&)>& begin,
+                    const std::function<void(int y, const uint8_t* pixels)>& row) {
+  Decoding d;
+  d.file = std::fopen(path.c_str(), "rbe");
+  if (d.file == nullptr) return false;
+  std::vector<uint8_t> line;  // sized before any row is read, never after
+  d.info.err = jpeg_std_error(&d.errors.manager);
+  d.errors.manager.error_exit = JumpBack;
+  d.errors.manager.output_message = Quiet;
+  if (setjmp(d.errors.jump) != 0) return false;
+  jpeg_create_decompress(&d.info);
+  d.created = true;
+  jpeg_stdio_src(&d.info, d.file);
+  if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return false;
+  const JpegHeader header{static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height),
+                          d.info.num_components};
+  if (!header.grey() && header.components != COLOUR_COMPONENTS) return false;
+  const std::optional<JpegRequest> wanted = begin(header);
+  if (!wanted) return true;
+  const bool grey = wanted->pixels == JpegPixels::Grey && header.grey();
+  d.info.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_start_decompress(&d.info);
+  line.resize(static_cast<size_t>(d.info.output_width) * (grey ? 1 : RGB_BYTES));
+  const auto rows = static_cast<JDIMENSION>(wanted->rows < header.height ? wanted->rows : header.height);
+  while (d.info.output_scanline < rows) {
+    const int y = static_cast<int>(d.info.output_scanline);
+    JSAMPROW into = line.data();
+    if (jpeg_read_scanlines(&d.info, &into, 1) != 1) return false;
+    row(y, line.data());
+  }
+  // Rows below the last one wanted, and whatever follows the last row, are never read: the
+  // destructor ends the decoding.
+  return true;
+}
+
+}  // namespace tamblo
