@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 
 #include "app/CTambloApp.h"
@@ -39,8 +38,9 @@ AppFocus::AppFocus(CTambloApp& app, QObject* parent)
       backend_(SelectFocusBackend()) {
   // A switch waiting for the window's edits is tried whenever the records change (an apply).
   connect(&app_, &CTambloApp::recordsChanged, this, [this] { switcher_.editsMayHaveSettled(); });
-  // Once the event loop runs, start-up has loaded and applied the settings.
-  QTimer::singleShot(0, this, &AppFocus::start);
+  // Once the program is up, start-up has loaded and applied the settings; the focus watcher and
+  // the tray item need not hold up the first frame.
+  connect(&app_, &CTambloApp::started, this, &AppFocus::start);
 }
 
 void AppFocus::start() {

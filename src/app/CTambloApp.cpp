@@ -78,12 +78,13 @@ CTambloApp::~CTambloApp() {
 int CTambloApp::run(bool startInTray) {
   RunStartup(*this);
   if (!ending_) {
-    ReportFirstFrame(*dlg_);
     AfterFirstPaint(*dlg_, [this] {
       // The prefetched pictures the first paint did not take are let go.
       ReleasePrefetchedSkinImages();
       announceStarted();
     });
+    // Watched last, so told first: what the program does once it is up comes after the frame.
+    ReportFirstFrame(*dlg_);
     if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
       showInTray();
       QMetaObject::invokeMethod(this, &CTambloApp::announceStarted, Qt::QueuedConnection);

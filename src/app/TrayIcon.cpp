@@ -37,14 +37,13 @@ void ShowFromTray(TrayIcon& tray, QWidget& window, bool removeIcon) {
   if (removeIcon) tray.remove();
 }
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
-  setMenu(CreateTrayMenu());
-}
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {}
 
 QSystemTrayIcon& TrayIcon::icon() {
   if (!icon_) {
     // Made when first needed: asking the session bus for a tray host, and drawing the icon, is
     // work a window that starts shown does not need before its first frame.
+    if (!shown_) setMenu(CreateTrayMenu());  // the program installs its own before then
     statusNotifier_ = StatusNotifierHostPresent();
     icon_ = std::make_unique<QSystemTrayIcon>();
     icon_->setIcon(ProgramIcon());

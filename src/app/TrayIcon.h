@@ -19,8 +19,8 @@ inline constexpr int COMMAND_EXIT = CMD_TRAY_EXIT;
 inline constexpr const char* TRAY_SHOW_TEXT = "显示界面   ";
 inline constexpr const char* TRAY_EXIT_TEXT = "退出驱动";
 
-// A plain tray menu with the two items, until the program installs its owner-drawn one; each
-// action carries its command id as data.
+// A plain tray menu with the two items, for an icon shown before the program installs its
+// owner-drawn one; each action carries its command id as data.
 std::unique_ptr<QMenu> CreateTrayMenu();
 
 class TrayIcon;
@@ -38,7 +38,7 @@ class TrayIcon : public QObject {
   explicit TrayIcon(QObject* parent = nullptr);
 
   // The menu shown on a right click (`shown`, by default `menu` itself, which owns it); its
-  // actions' data are the command ids.
+  // actions' data are the command ids. None until one is set or the icon is made.
   void setMenu(std::unique_ptr<QMenu> menu, QMenu* shown = nullptr);
   QMenu* menu() const { return shown_; }
 

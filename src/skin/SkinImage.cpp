@@ -91,7 +91,17 @@ QImage LoadSkinImage(const std::string& skinDir, std::string_view name) {
 }
 
 QSize SkinImageSize(const std::string& skinDir, std::string_view name) {
-  return WithReader(QString::fromStdString(skinDir + std::string(name)), [](QImageReader& reader) {
+  const QString path = QString::fromStdString(skinDir + std::string(name));
+  // A JPEG's header from libjpeg: Qt's reader would load its image plugins for it.
+  QSize jpeg;
+  const auto header = [&jpeg](const JpegHeader& h) -> std::optional<JpegRequest> {
+    jpeg = QSize(h.width, h.height);
+    return std::nullopt;
+  };
+  if (DecodeJpegRows(QFile::encodeName(path).toStdString(), header, [](int, const uint8_t*) {}) &&
+      !jpeg.isEmpty())
+    return jpeg;
+  return WithReader(path, [](QImageReader& reader) {
     // A header that names a size is not yet a picture: the size counts only when it can be read.
     const QSize size = reader.canRead() ? reader.size() : QSize();
     return size.isValid() && !size.isEmpty() ? size : QSize();
