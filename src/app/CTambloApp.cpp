@@ -140,8 +140,7 @@ void CTambloApp::PrefetchFirstPictures(const AppPaths& paths, bool startInTray) 
   if (startInTray) {
     PrefetchSkinImages(paths.skinDir, {MAIN_MASK});
   } else {
-    // The page picture is kept for repaints: packed on that thread too.
-    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, DPI_SLIDER}, {MAIN_NORMAL});
+    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, DPI_SLIDER});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "skin/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -68,8 +69,13 @@ bool DecodeJpegRows(const std::string& path,
   d.info.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_start_decompress(&d.info);
   line.resize(static_cast<size_t>(d.info.output_width) * (grey ? 1 : RGB_BYTES));
-  const auto rows = static_cast<JDIMENSION>(wanted->rows < header.height ? wanted->rows : header.height);
-  while (d.info.output_scanline < rows) {
+  const auto end = static_cast<JDIMENSION>(std::clamp(wanted->endRow, 0, header.height));
+  const auto first = static_cast<JDIMENSION>(std::clamp(wanted->firstRow, 0, header.height));
+  // Skipped rows are entropy-decoded only: no inverse DCT, no colour conversion.
+  while (d.info.output_scanline < std::min(first, end)) {
+    if (jpeg_skip_scanlines(&d.info, std::min(first, end) - d.info.output_scanline) == 0) return false;
+  }
+  while (d.info.output_scanline < end) {
     const int y = static_cast<int>(d.info.output_scanline);
     JSAMPROW into = line.data();
     if (jpeg_read_scanlines(&d.info, &into, 1) != 1) return false;

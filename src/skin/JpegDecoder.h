@@ -23,15 +23,16 @@ enum class JpegPixels {
 };
 
 struct JpegRequest {
-  int rows = 0;  // from the top; at most the header's height
+  int firstRow = 0;  // rows above it are skipped, not decoded into pixels
+  int endRow = 0;    // exclusive; at most the header's height
   JpegPixels pixels = JpegPixels::Rgb;
 };
 
-// Decodes path's first rows: `begin` sees the header and says which rows it wants (nothing: stop
-// there, not a failure); `row` gets each of them in turn, valid only during the call. False when
-// the file is missing, is not a JPEG libjpeg reads, or is broken before the rows wanted end (rows
-// handed over by then stay handed over). A picture cut short is no failure: libjpeg fills its
-// missing rows with grey, the way Qt's reader shows it.
+// Decodes rows of path: `begin` sees the header and says which rows it wants (nothing: stop there,
+// not a failure); `row` gets each of them in turn, valid only during the call. Rows below the last
+// one wanted are never read. False when the file is missing, is not a JPEG libjpeg reads, or is
+// broken before the rows wanted end (rows handed over by then stay handed over). A picture cut
+// short is no failure: libjpeg fills its missing rows with grey, the way Qt's reader shows it.
 bool DecodeJpegRows(const std::string& path,
                     const std::function<std::optional<JpegRequest>(const JpegHeader&)>& begin,
                     const std::function<void(int y, const uint8_t* pixels)>& row);

@@ -57,10 +57,14 @@ PictureParts DecodeSkinImageParts(const QString& path, const std::vector<QRect>&
   int width = 0;
   const auto begin = [&](const JpegHeader& header) -> std::optional<JpegRequest> {
     width = header.width;
-    int bottom = 0;
-    for (const QRect& r : rects) bottom = std::max(bottom, r.y() + r.height());
+    int top = header.height, bottom = 0;
+    for (const QRect& r : rects) {
+      if (r.isEmpty()) continue;
+      top = std::min(top, r.y());
+      bottom = std::max(bottom, r.y() + r.height());
+    }
     parts = EmptyStack(rects);
-    return JpegRequest{std::clamp(bottom, 0, header.height), JpegPixels::Rgb};
+    return JpegRequest{top, bottom, JpegPixels::Rgb};
   };
   const auto row = [&](int y, const uint8_t* pixels) {
     for (const auto& [from, at] : parts.places) {

@@ -22,8 +22,8 @@ struct PictureParts {
 
 // The rectangles of whole, in the order given; a null stack for a null picture.
 PictureParts StackParts(const QImage& whole, const std::vector<QRect>& rects);
-// The same from the file at path: a JPEG is decoded only down to the last rectangle's bottom and
-// never held whole. A null stack when the file is missing or cannot be decoded.
+// The same from the file at path: a JPEG is decoded only from the first rectangle's top down to
+// the last one's bottom, and never held whole. A null stack when the file is missing or cannot be decoded.
 PictureParts DecodeSkinImageParts(const QString& path, const std::vector<QRect>& rects);
 
 }  // namespace tamblo

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -13,6 +14,9 @@
 
 namespace tamblo {
 namespace {
+
+// Rows decoded at a time when a picture is read by rows: about 75 kB for a page.
+constexpr int BAND_ROWS = 32;
 
 // The signatures of the formats skins use. Naming the format spares Qt asking every image plugin
 // whether it can read the file, which loads all of them (and the SVG module) into the process.
@@ -63,7 +67,7 @@ std::optional<QImage> DecodeJpegPicture(const QString& path) {
     const bool grey = header.grey();
     image = QImage(header.width, header.height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (image.isNull()) return std::nullopt;  // too large to hold
-    return JpegRequest{header.height, grey ? JpegPixels::Grey : JpegPixels::Rgb};
+    return JpegRequest{0, header.height, grey ? JpegPixels::Grey : JpegPixels::Rgb};
   };
   const auto row = [&image](int y, const uint8_t* pixels) {
     // Rows in a QImage may be padded; the decoder's are not.
@@ -79,6 +83,37 @@ std::optional<QImage> DecodeJpegPicture(const QString& path) {
 QImage DecodeSkinImageFile(const QString& path) {
   if (std::optional<QImage> jpeg = DecodeJpegPicture(path)) return *std::move(jpeg);
   return WithReader(path, [](QImageReader& reader) { return reader.read(); });
+}
+
+bool DecodeSkinImageRows(const QString& path, int top, int bottom, const PictureBand& band) {
+  QImage rows;  // the band being filled
+  int rowsTop = 0, filled = 0;
+  bool any = false;
+  const auto begin = [&](const JpegHeader& header) -> std::optional<JpegRequest> {
+    const bool grey = header.grey();
+    const int first = std::clamp(top, 0, header.height), end = std::clamp(bottom, first, header.height);
+    rows = QImage(header.width, std::min(BAND_ROWS, std::max(end - first, 1)),
+                  grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (rows.isNull()) return std::nullopt;
+    return JpegRequest{first, end, grey ? JpegPixels::Grey : JpegPixels::Rgb};
+  };
+  const auto row = [&](int y, const uint8_t* pixels) {
+    if (filled == 0) rowsTop = y;
+    std::memcpy(rows.scanLine(filled), pixels, static_cast<size_t>(rows.width()) * (rows.depth() / CHAR_BIT));
+    any = true;
+    if (++filled == rows.height()) {
+      band(rowsTop, rows);
+      filled = 0;
+    }
+  };
+  const bool read = DecodeJpegRows(QFile::encodeName(path).toStdString(), begin, row);
+  if (filled > 0) band(rowsTop, rows.copy(0, 0, rows.width(), filled));
+  if (read && !rows.isNull()) return true;
+  if (any) return false;  // broken part way: what was read is shown
+  const QImage whole = DecodeSkinImageFile(path);
+  if (whole.isNull()) return false;
+  band(0, whole);
+  return true;
 }
 
 QImage LoadSkinImageFile(const QString& path) {

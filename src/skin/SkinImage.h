@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ QImage LoadSkinImage(const std::string& skinDir, std::string_view name);
 QImage LoadSkinImageFile(const QString& path);
 // The same, always decoded from the file.
 QImage DecodeSkinImageFile(const QString& path);
+// Rows [top, bottom) of the picture at path, in bands of full rows: `band` gets each with the
+// picture row it starts at. A JPEG is decoded a few rows at a time and never whole, nor above top
+// (a page's picture is 1.4 MB whole); other formats are decoded whole and handed over as one band.
+// False when the file is missing or cannot be decoded.
+using PictureBand = std::function<void(int y, const QImage& band)>;
+bool DecodeSkinImageRows(const QString& path, int top, int bottom, const PictureBand& band);
 // The size of skinDir + name from its header, without decoding its pixels; invalid where
 // LoadSkinImage would give a null image for a missing or unreadable file.
 QSize SkinImageSize(const std::string& skinDir, std::string_view name);

@@ -1,7 +1,5 @@
 #include "skin/SkinPrefetch.h"
 
-#include <algorithm>
-
 #include <sys/stat.h>
 
 #include <QFile>
@@ -49,11 +47,9 @@ Registry& Prefetches() {
 
 }  // namespace
 
-void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::string_view>& names,
-                        const std::vector<std::string_view>& packed) {
+void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::string_view>& names) {
   struct Job {
     QString path;
-    bool pack;
     std::shared_ptr<std::promise<QImage>> promise;
   };
   std::vector<Job> jobs;
@@ -64,13 +60,11 @@ void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::strin
     const QString path = QString::fromStdString(skinDir + std::string(name));
     auto promise = std::make_shared<std::promise<QImage>>();
     registry.pending[path] = {StampOf(path), promise->get_future().share()};
-    const bool pack = std::find(packed.begin(), packed.end(), name) != packed.end();
-    jobs.push_back({path, pack, std::move(promise)});
+    jobs.push_back({path, std::move(promise)});
   }
   registry.worker = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
     for (const Job& job : jobs) {
-      QImage image = DecodeSkinImageFile(job.path);
-      job.promise->set_value(job.pack ? PackedPicture(image) : std::move(image));
+      job.promise->set_value(DecodeSkinImageFile(job.path));
     }
     jobs.clear();  // the pictures now belong to the registry alone
   });

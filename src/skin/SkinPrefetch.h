@@ -12,10 +12,8 @@
 
 namespace tamblo {
 
-// Starts decoding skinDir + each name, one after the other, on one thread; those also among
-// `packed` are made PackedPicture there too, for pictures the window keeps.
-void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::string_view>& names,
-                        const std::vector<std::string_view>& packed = {});
+// Starts decoding skinDir + each name, one after the other, on one thread.
+void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::string_view>& names);
 
 // The prefetched picture of path, waited for when still being decoded; taken once. Nothing when
 // none was started for path, or when the file has changed since (then it is decoded anew).

@@ -44,10 +44,10 @@ TEST(SkinImageTest, FormatComesFromTheBytesAndTheSizeFromTheHeader) {
 constexpr int ODD_WIDTH = 37;
 constexpr int ODD_HEIGHT = 23;
 
-QImage Gradient(QImage::Format format) {
-  QImage image(ODD_WIDTH, ODD_HEIGHT, QImage::Format_RGB32);
-  for (int y = 0; y < ODD_HEIGHT; ++y)
-    for (int x = 0; x < ODD_WIDTH; ++x) image.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+QImage Gradient(QImage::Format format, int height = ODD_HEIGHT) {
+  QImage image(ODD_WIDTH, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < ODD_WIDTH; ++x) image.setPixel(x, y, qRgb(x * 7, (y * 11) % 256, (x * y) % 256));
   return image.convertToFormat(format);
 }
 
@@ -122,18 +122,68 @@ TEST(SkinImageTest, PartsOfAPictureAreThoseOfTheWholePicture) {
   EXPECT_TRUE(DecodeSkinImageParts(dir.path() + "/missing.jpg", rects).stack.isNull());
 }
 
+TEST(SkinImageTest, RowsOfAPictureAreThoseOfTheWholePictureAndNoOthers) {
+  QTemporaryDir dir;
+  constexpr int TALL = 100;  // several bands
+  const QString colour = dir.path() + "/colour.jpg", grey = dir.path() + "/grey.jpg",
+                progressive = dir.path() + "/progressive.jpg", png = dir.path() + "/plain.png";
+  ASSERT_TRUE(Gradient(QImage::Format_RGB32, TALL).save(colour, "JPEG"));
+  ASSERT_TRUE(Gradient(QImage::Format_Grayscale8, TALL).save(grey, "JPEG"));
+  QImageWriter writer(progressive, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  ASSERT_TRUE(writer.write(Gradient(QImage::Format_RGB32, TALL)));
+  ASSERT_TRUE(Gradient(QImage::Format_RGB32, TALL).save(png, "PNG"));
+  struct Rows {
+    int top, bottom;
+  };
+  // All, one row, from the middle to the end, above the top, beyond the bottom, none.
+  const Rows ranges[] = {{0, TALL}, {37, 38}, {41, TALL}, {-3, 4}, {90, 140}, {10, 10}};
+  for (const QString& path : {colour, grey, progressive, png}) {
+    const QImage whole = path == png ? QImage(path) : QtDecoded(path);
+    ASSERT_FALSE(whole.isNull());
+    const bool jpeg = path != png;
+    for (const Rows& r : ranges) {
+      const QString what = path.section('/', -1) + QString(" %1-%2").arg(r.top).arg(r.bottom);
+      QImage got(whole.size(), QImage::Format_ARGB32);
+      got.fill(Qt::transparent);
+      int handed = 0;
+      const bool read = DecodeSkinImageRows(path, r.top, r.bottom, [&](int y, const QImage& band) {
+        for (int row = 0; row < band.height(); ++row) {
+          for (int x = 0; x < band.width(); ++x) got.setPixel(x, y + row, band.pixel(x, row));
+        }
+        handed += band.height();
+      });
+      ASSERT_TRUE(read) << what.toStdString();
+      for (int y = 0; y < whole.height(); ++y) {
+        const bool wanted = y >= r.top && y < r.bottom;
+        if (!wanted && jpeg) {
+          ASSERT_EQ(qAlpha(got.pixel(0, y)), 0) << what.toStdString() << " handed row " << y;
+          continue;
+        }
+        if (!wanted) continue;  // other formats come whole
+        for (int x = 0; x < whole.width(); ++x) {
+          ASSERT_EQ(got.pixel(x, y), whole.pixel(x, y)) << what.toStdString() << " at " << x << "," << y;
+        }
+      }
+      if (jpeg) {
+        EXPECT_EQ(handed, std::max(0, std::min(r.bottom, TALL) - std::max(r.top, 0))) << what.toStdString();
+      }
+    }
+  }
+  EXPECT_FALSE(DecodeSkinImageRows(dir.path() + "/missing.jpg", 0, 10, [](int, const QImage&) {}));
+}
+
 TEST(SkinImageTest, APrefetchedPictureIsTakenOnceAndOnlyWhileItsFileIsUnchanged) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString();
   const QString kept = dir.path() + "/kept.png", changed = dir.path() + "/changed.png",
                 unused = dir.path() + "/unused.png";
   for (const QString& path : {kept, changed, unused}) ASSERT_TRUE(Filled(4, 4, qRgb(1, 2, 3)).save(path));
-  PrefetchSkinImages(folder, {"/kept.png", "/changed.png", "/unused.png"}, {"/kept.png"});
+  PrefetchSkinImages(folder, {"/kept.png", "/changed.png", "/unused.png"});
 
   const std::optional<QImage> first = TakePrefetchedSkinImage(kept);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->pixel(0, 0), qRgb(1, 2, 3));
-  EXPECT_EQ(first->format(), QImage::Format_RGB888) << "packed, as asked";
   EXPECT_FALSE(TakePrefetchedSkinImage(kept).has_value()) << "taken once";
 
   QFile::remove(changed);

@@ -78,14 +78,14 @@ PaintPlan CTambloDlg::planPaint() const {
   });
 }
 
-void CTambloDlg::paintEvent(QPaintEvent*) {
+void CTambloDlg::paintEvent(QPaintEvent* event) {
   menus_.beforePaint();
   ++paintCount_;
   PaintPlan plan = planPaint();
   const PaintImages pictures =
       PicturesForPaint(plan, records_.interaction.currentPage, skin_.skinDir, images_);
   QPainter painter(this);
-  ExecutePaintPlan(painter, size(), plan, pictures, SongFont());
+  ExecutePaintPlan(painter, size(), plan, pictures, SongFont(), event->rect());
 }
 
 void CTambloDlg::mouseMoveEvent(QMouseEvent* event) {

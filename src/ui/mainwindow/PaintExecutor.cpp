@@ -28,9 +28,16 @@ bool PlanUses(const PaintPlan& plan, ImageSource source) {
 }
 
 void ExecutePaintPlan(QPainter& painter, QSize size, const PaintPlan& plan, const PaintImages& images,
-                      const QFont& font) {
-  painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-  if (!images.normal.isNull()) painter.drawImage(QPoint(0, 0), images.normal);
+                      const QFont& font, const QRect& area) {
+  const QRect canvas(QPoint(0, 0), size);
+  painter.fillRect(canvas, Qt::black);
+  if (!images.normal.isNull()) {
+    painter.drawImage(QPoint(0, 0), images.normal);
+  } else if (images.normalRows) {
+    const QRect rows = area.isEmpty() ? canvas : area & canvas;
+    images.normalRows(rows.top(), rows.top() + rows.height(),
+                      [&painter](int y, const QImage& band) { painter.drawImage(QPoint(0, y), band); });
+  }
   painter.setFont(font);
   const int ascent = QFontMetrics(font, painter.device()).ascent();
   for (const auto& op : plan.ops) {

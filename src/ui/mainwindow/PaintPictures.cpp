@@ -1,6 +1,10 @@
 #include "ui/mainwindow/PaintPictures.h"
 
+#include <optional>
 #include <vector>
+
+#include "skin/SkinImage.h"
+#include "skin/SkinPrefetch.h"
 
 #include "ui/mainwindow/InteractionState.h"
 
@@ -37,17 +41,25 @@ PaintImages PicturesForPaint(PaintPlan& plan, int page, const std::string& skinD
   auto path = [&skinDir](std::string_view name) {
     return QString::fromStdString(skinDir + std::string(name));
   };
-  cache.keepOnly({path(plan.images.normal), path(plan.images.over), path(plan.images.down),
+  cache.keepOnly({path(plan.images.over), path(plan.images.down),
                   page == PAGE_MAIN ? path(SLIDER_IMAGE) : QString(),
                   page == PAGE_COLOR ? path(PREVIEW_BLUE_IMAGE) : QString(),
                   page == PAGE_COLOR ? path(PREVIEW_GRAY_IMAGE) : QString()});
   PaintImages pictures;
-  pictures.normal = cache.get(path(plan.images.normal));
+  const QString picture = path(plan.images.normal);
+  if (std::optional<QImage> ahead = TakePrefetchedSkinImage(picture)) {
+    pictures.normal = *std::move(ahead);
+  } else {
+    pictures.normalRows = [picture](int top, int bottom, const PictureBand& band) {
+      return DecodeSkinImageRows(picture, top, bottom, band);
+    };
+  }
   pictures.over = LoadParts(plan, ImageSource::Over, path(plan.images.over), cache);
   pictures.down = LoadParts(plan, ImageSource::Down, path(plan.images.down), cache);
   if (PlanUses(plan, ImageSource::Slider)) pictures.slider = cache.get(path(SLIDER_IMAGE));
-  if (PlanUses(plan, ImageSource::PreviewBlue)) pictures.previewBlue = cache.get(path(PREVIEW_BLUE_IMAGE));
-  if (PlanUses(plan, ImageSource::PreviewGray)) pictures.previewGray = cache.get(path(PREVIEW_GRAY_IMAGE));
+  // The previews are whole pages too, of which the colour page shows a few parts.
+  pictures.previewBlue = LoadParts(plan, ImageSource::PreviewBlue, path(PREVIEW_BLUE_IMAGE), cache);
+  pictures.previewGray = LoadParts(plan, ImageSource::PreviewGray, path(PREVIEW_GRAY_IMAGE), cache);
   return pictures;
 }
 

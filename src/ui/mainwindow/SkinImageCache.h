@@ -1,8 +1,10 @@
 #pragma once
-// Skin pictures for painting. Every paint asks for its pictures again, so a file replaced on disk
-// shows at the next paint; a picture is decoded again only when its file changed (another inode,
-// size, modification or change time). Only the pictures of the page on show are kept: a page
-// left gives its decoded pictures back (about 1.5 MB each, kept at three bytes a pixel).
+// Skin pictures kept for painting: the parts of the hover, pressed and preview pictures a page
+// shows, and the small ones whole (the page pictures themselves are read by rows at each paint,
+// PaintPictures.h). Every paint asks for its pictures again, so a file replaced on disk shows at
+// the next paint; a picture is decoded again only when its file changed (another inode, size,
+// modification or change time). Only the pictures of the page on show are kept: a page left gives
+// them back.
 
 #include <QFile>
 #include <QHash>
