@@ -90,7 +90,7 @@ int CTambloApp::run(bool startInTray) {
       QMetaObject::invokeMethod(this, &CTambloApp::announceStarted, Qt::QueuedConnection);
     } else {
       dlg_->show();
-      dlg_->loadTextFont();
+      dlg_->prepareFirstPaint();
     }
   }
   finishStartupApply();

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -328,6 +330,45 @@ TEST(SkinImageCacheTest, PartsOfAPictureAreHeldAndDecodedOnlyForNewOnes) {
   cache.getParts(path, {b, a});
   EXPECT_EQ(cache.decodeCount(), 2);
   EXPECT_TRUE(cache.getParts(dir.path() + "/missing.png", {a}).stack.isNull());
+}
+
+TEST(SkinImageCacheTest, PrefetchedPartsServeTheNextPaintUnlessTheFileChanged) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/down.png";
+  QImage picture(20, 20, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(path));
+  std::atomic<int> partsDecoded{0};
+  SkinImageCache cache([](const QString& p) { return QImage(p); },
+                       [&](const QString& p, const std::vector<QRect>& rects) {
+                         ++partsDecoded;
+                         return StackParts(QImage(p), rects);
+                       });
+  const QRect a(1, 1, 4, 4), b(10, 10, 5, 5);
+  cache.prefetchParts(path, {a, b});
+  SkinImageCache::Parts parts = cache.getParts(path, {a});
+  ASSERT_NE(parts.find(a), nullptr);
+  EXPECT_EQ(parts.stack.pixel(*parts.find(a)), qRgb(255, 0, 0));
+  cache.getParts(path, {b});
+  EXPECT_EQ(partsDecoded, 1) << "both came from the prefetch";
+
+  // Replaced after the prefetch started: decoded again, the new pixels.
+  cache.keepOnly({});
+  cache.prefetchParts(path, {a});
+  QThread::msleep(20);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(dir.path() + "/new.png"));
+  ASSERT_EQ(
+      ::rename(QFile::encodeName(dir.path() + "/new.png").constData(), QFile::encodeName(path).constData()),
+      0);
+  parts = cache.getParts(path, {a});
+  EXPECT_EQ(parts.stack.pixel(*parts.find(a)), qRgb(0, 0, 255));
+  EXPECT_EQ(partsDecoded, 3);
+
+  cache.prefetchParts(path, {b});
+  cache.keepOnly({});  // a prefetch of a page left is let go
+  cache.getParts(path, {b});
+  EXPECT_EQ(partsDecoded, 5);
 }
 
 TEST(SkinImageCacheTest, DecodesAgainOnlyWhenTheFileChanged) {

@@ -46,7 +46,7 @@ CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileAc
 
 CTambloDlg::~CTambloDlg() = default;
 
-PaintPlan CTambloDlg::planPaint() const {
+PaintInputs CTambloDlg::paintInputs() const {
   PaintInputs in;
   in.tables = skin_.tables;
   in.interaction = records_.interaction;
@@ -70,8 +70,12 @@ PaintPlan CTambloDlg::planPaint() const {
   in.promptBlinkOn = records_.run.promptBlinkOn.load() != 0;
   in.previewDark = previewState_.previewDark;
   in.previewColor = previewState_.previewColor;
+  return in;
+}
+
+PaintPlan CTambloDlg::planPaint() const {
   const QFontMetrics metrics(SongFont(), this);
-  return PlanPaint(in, [&metrics](std::string_view text) {
+  return PlanPaint(paintInputs(), [&metrics](std::string_view text) {
     return TextSize{
         metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
         metrics.height()};
@@ -171,7 +175,11 @@ void CTambloDlg::BlinkStep() {
   blinkAnimation_.timer.start(step.delayMs);
 }
 
-void CTambloDlg::loadTextFont() const {
+void CTambloDlg::prepareFirstPaint() {
+  // Which parts of the pictures a paint copies does not hang on the widths of its texts: a plan
+  // with texts left unmeasured names them without loading the font.
+  PrefetchPartsForPaint(PlanPaint(paintInputs(), [](std::string_view) { return TextSize{}; }), skin_.skinDir,
+                        images_);
   (void)PromptBlinkRegion();
 }
 

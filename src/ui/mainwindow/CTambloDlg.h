@@ -56,9 +56,10 @@ class CTambloDlg : public QWidget, private WindowShell {
 
   // UI thread only. The blink's running flag has been set by the caller.
   void startPromptBlink() override;
-  // Loads the song font's glyph tables (about 10 ms) by measuring the prompt, for the first paint
-  // and the blink; start-up calls it while it waits for the mouse anyway.
-  void loadTextFont() const;
+  // Readies the first paint while start-up waits for the mouse anyway: the parts of the pictures
+  // it copies are decoded on a thread meanwhile, and the song font's glyph tables are loaded
+  // (about 10 ms) by measuring the prompt, for the paint and the blink.
+  void prepareFirstPaint();
   const MainWindowSkin& skin() const { return skin_; }
   // What the next paint would draw (for tests and screenshots of the logic).
   PaintPlan planPaint() const;
@@ -79,6 +80,8 @@ class CTambloDlg : public QWidget, private WindowShell {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // What a paint draws from: the records, the skin's tables and the page's own state.
+  PaintInputs paintInputs() const;
   struct Animation {
     QTimer timer;
     bool paused = false;  // stopped while the window is hidden; goes on when it is shown

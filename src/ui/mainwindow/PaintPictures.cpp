@@ -15,13 +15,19 @@ QRect RectOf(const CopyRect& r) {
   return {r.x, r.y, r.width, r.height};
 }
 
-// Loads the parts of source's picture that plan copies and points those copies at them.
-QImage LoadParts(PaintPlan& plan, ImageSource source, const QString& path, SkinImageCache& cache) {
+// The rectangles of source's picture that plan copies.
+std::vector<QRect> CopiedRects(const PaintPlan& plan, ImageSource source) {
   std::vector<QRect> rects;
   for (const PaintOp& op : plan.ops) {
     const auto* copy = std::get_if<CopyOp>(&op);
     if (copy && copy->source == source) rects.push_back(RectOf(copy->from));
   }
+  return rects;
+}
+
+// Loads the parts of source's picture that plan copies and points those copies at them.
+QImage LoadParts(PaintPlan& plan, ImageSource source, const QString& path, SkinImageCache& cache) {
+  const std::vector<QRect> rects = CopiedRects(plan, source);
   if (rects.empty()) return {};
   const SkinImageCache::Parts parts = cache.getParts(path, rects);
   for (PaintOp& op : plan.ops) {
@@ -61,6 +67,17 @@ PaintImages PicturesForPaint(PaintPlan& plan, int page, const std::string& skinD
   pictures.previewBlue = LoadParts(plan, ImageSource::PreviewBlue, path(PREVIEW_BLUE_IMAGE), cache);
   pictures.previewGray = LoadParts(plan, ImageSource::PreviewGray, path(PREVIEW_GRAY_IMAGE), cache);
   return pictures;
+}
+
+void PrefetchPartsForPaint(const PaintPlan& plan, const std::string& skinDir, SkinImageCache& cache) {
+  const std::pair<ImageSource, std::string_view> sources[] = {{ImageSource::Over, plan.images.over},
+                                                              {ImageSource::Down, plan.images.down},
+                                                              {ImageSource::PreviewBlue, PREVIEW_BLUE_IMAGE},
+                                                              {ImageSource::PreviewGray, PREVIEW_GRAY_IMAGE}};
+  for (const auto& [source, name] : sources) {
+    const std::vector<QRect> rects = CopiedRects(plan, source);
+    if (!rects.empty()) cache.prefetchParts(QString::fromStdString(skinDir + std::string(name)), rects);
+  }
 }
 
 }  // namespace tamblo

@@ -14,5 +14,8 @@
 namespace tamblo {
 
 PaintImages PicturesForPaint(PaintPlan& plan, int page, const std::string& skinDir, SkinImageCache& cache);
+// Starts decoding the parts of the hover, pressed and preview pictures that plan copies, for a
+// paint to come (SkinImageCache::prefetchParts).
+void PrefetchPartsForPaint(const PaintPlan& plan, const std::string& skinDir, SkinImageCache& cache);
 
 }  // namespace tamblo

@@ -13,7 +13,9 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <future>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,9 @@ class SkinImageCache {
   using Parts = PictureParts;
   // A null stack when the file is missing or cannot be decoded.
   Parts getParts(const QString& path, const std::vector<QRect>& rects);
+  // Starts decoding, on a thread of its own, parts a coming paint will ask for; that paint's
+  // getParts takes them from there instead of decoding them itself.
+  void prefetchParts(const QString& path, const std::vector<QRect>& rects);
   // Releases every picture whose path is not among paths.
   void keepOnly(std::initializer_list<QString> paths);
   int decodeCount() const { return decodes_; }
@@ -53,11 +58,18 @@ class SkinImageCache {
     bool partial = false;
     Parts parts;  // of a partial picture; image is then unused
   };
+  struct Prefetch {
+    FileStamp stamp;  // taken before decoding
+    std::future<Parts> parts;
+  };
   // Whether path's file is there; its stamp.
   static bool Stamp(const QString& path, FileStamp& stamp);
+  // Holds a finished prefetch of path as its entry, when the file is still the one decoded.
+  void takePrefetch(const QString& path, const FileStamp& stamp);
   Decoder decode_;
   PartsDecoder decodeParts_;
   QHash<QString, Entry> entries_;
+  std::map<QString, Prefetch> prefetches_;  // waited for by their futures when dropped
   int decodes_ = 0;
 };
 
