@@ -19,6 +19,7 @@
 #include "skin/WindowShape.h"
 #include "ui/advanced/AdvancedPage.h"
 #include "ui/advanced/CEditableListBox.h"
+#include "ui/mainwindow/ProgramIcon.h"
 #include "ui/menus/CNuvMenu.h"
 #include "ui/menus/MenuResources.h"
 
@@ -179,6 +180,9 @@ void CTambloApp::shapeMainWindow() {
   }
   dlg_ = std::make_unique<CTambloDlg>(std::move(skin),
                                       MainWindowRecords{interaction, settings, macros, runState}, *profiles_);
+  // The window's icon is drawn once the window is up (about 1.5 ms with its upload): the taskbar
+  // takes an icon that comes a moment later as well.
+  connect(this, &CTambloApp::started, dlg_.get(), [this] { dlg_->setWindowIcon(ProgramIcon()); });
   connect(dlg_.get(), &CTambloDlg::closeRequested, this, [this] { closeProcedure(); });
   connect(dlg_.get(), &CTambloDlg::showInTrayRequested, this, [this] { showInTray(); });
   ui_.setWindow(dlg_.get());

@@ -213,6 +213,15 @@ bool WaitForStartupSave(const Installation& install, int timeoutMs) {
   return true;
 }
 
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    QThread::msleep(POLL_MS);
+  }
+  return true;
+}
+
 std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (std::chrono::steady_clock::now() < deadline) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ std::optional<WindowGeometry> WaitForWindow(const std::string& title, int timeou
 // The start-up's apply saves on the program's writer thread, while the window comes up: the applied
 // snapshot ([Config6]) appearing in config.ini says the save has landed. For a config.ini without one.
 bool WaitForStartupSave(const Installation& install, int timeoutMs = STARTUP_TIMEOUT_MS);
+// Polls done until it holds; false when it did not within the time.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = STARTUP_TIMEOUT_MS);
 
 // Starts the simulator and the driver and waits for the start-up reports and the window.
 // Empty when all went as expected, else what did not.

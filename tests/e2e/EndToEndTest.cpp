@@ -20,6 +20,7 @@
 #include "e2e/EvdevKeyWatcher.h"
 #include "e2e/XDesk.h"
 #include "platform/input/UinputSink.h"
+#include "ui/mainwindow/ProgramIcon.h"
 #include "ui/mainwindow/RegionIds.h"
 
 namespace tamblo::e2e {
@@ -156,6 +157,15 @@ TEST_F(EndToEndTest, ClosingTheWindowRunsTheCloseProcedure) {
   EXPECT_EQ(sim->line(), "feature 07 20 00 00 00 00 00 00") << "the mouse is told the program ends";
   ASSERT_TRUE(driver->process.waitForFinished(STARTUP_TIMEOUT_MS));
   EXPECT_EQ(driver->process.exitCode(), 0);
+}
+
+TEST_F(EndToEndTest, TheWindowOffersTheProgramIconOnceItIsUp) {
+  StartBoth();
+  const auto window = FindWindow(WINDOW_TITLE);
+  ASSERT_TRUE(window.has_value());
+  // Drawn after the first frame: it may arrive a moment after the window.
+  const int largest = std::end(PROGRAM_ICON_SIZES)[-1];
+  EXPECT_TRUE(WaitUntil([&] { return WindowIconWidth(window->id) == largest; }));
 }
 
 TEST_F(EndToEndTest, AbsentMouseIsReportedThenTheProgramEnds) {

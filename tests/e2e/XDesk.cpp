@@ -8,7 +8,9 @@
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <functional>
 
 namespace tamblo::e2e {
@@ -146,6 +148,31 @@ bool CloseWindow(unsigned long id) {
     XSync(display, False);
   });
   return sent;
+}
+
+int WindowIconWidth(unsigned long id) {
+  int widest = 0;
+  WithDisplay([&](Display* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, id, icon, 0, LONG_MAX, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) != Success ||
+        !data)
+      return;
+    // Icons one after the other: width, height, then width * height pixels (longs, as Xlib hands
+    // 32-bit properties over).
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; at + 2 <= count;) {
+      const unsigned long width = longs[at], height = longs[at + 1];
+      widest = std::max(widest, static_cast<int>(width));
+      at += 2 + width * height;
+    }
+    XFree(data);
+  });
+  return widest;
 }
 
 KeyWatcher::KeyWatcher() {

@@ -28,6 +28,8 @@ double PointerAcceleration();
 void TypeText(const std::string& text, bool thenReturn);
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 bool CloseWindow(unsigned long id);
+// The width of the largest icon the window offers the taskbar (_NET_WM_ICON); 0 without one.
+int WindowIconWidth(unsigned long id);
 
 // Grabs the keyboard of the whole display (as a recorder does) and collects the keys that
 // arrive, as "down <keysym name>" / "up <keysym name>".

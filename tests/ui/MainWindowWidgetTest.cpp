@@ -92,7 +92,6 @@ TEST_F(MainWindowWidgetTest, WindowBasics) {
   EXPECT_EQ(dlg.windowTitle(), QString("Ostrel游戏鼠驱动"));
   EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(dlg.size(), QSize(test::SKIN_WIDTH, test::SKIN_HEIGHT));
-  EXPECT_FALSE(dlg.windowIcon().isNull());
 }
 
 TEST_F(MainWindowWidgetTest, SongFontCoversChinese) {

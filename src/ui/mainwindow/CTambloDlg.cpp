@@ -14,7 +14,6 @@
 #include "ui/mainwindow/Fonts.h"
 #include "ui/mainwindow/PaintExecutor.h"
 #include "ui/mainwindow/PaintPictures.h"
-#include "ui/mainwindow/ProgramIcon.h"
 #include "ui/mainwindow/RegionIds.h"
 
 namespace tamblo {
@@ -29,7 +28,6 @@ CTambloDlg::CTambloDlg(MainWindowSkin skin, MainWindowRecords records, ProfileAc
                  profiles, menus_, advanced_}),
       images_(LoadSkinImageFile, DecodeSkinImageParts) {
   setWindowTitle(MAIN_WINDOW_TITLE);
-  setWindowIcon(ProgramIcon());
   setFixedSize(skin_.size);
   // The offscreen platform has no window shapes (and says so on every call).
   if (!skin_.windowRegion.isEmpty() && QGuiApplication::platformName() != "offscreen")

@@ -31,7 +31,7 @@ QPixmap DrawIcon(int size) {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128}) icon.addPixmap(DrawIcon(size));
+  for (int size : PROGRAM_ICON_SIZES) icon.addPixmap(DrawIcon(size));
   return icon;
 }
 

@@ -6,6 +6,9 @@
 
 namespace tamblo {
 
+// The sizes it is drawn at, the largest last.
+inline constexpr int PROGRAM_ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128};
+
 QIcon ProgramIcon();
 
 }  // namespace tamblo
