@@ -40,6 +40,23 @@ const QPoint* PictureParts::find(const QRect& rect) const {
   return nullptr;
 }
 
+PictureParts JoinParts(const PictureParts& above, const PictureParts& below) {
+  PictureParts joined;
+  const int top = above.stack.height();
+  joined.stack = QImage(std::max(above.stack.width(), below.stack.width()), top + below.stack.height(),
+                        QImage::Format_ARGB32_Premultiplied);
+  joined.stack.fill(Qt::transparent);
+  {
+    QPainter painter(&joined.stack);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), above.stack);
+    painter.drawImage(QPoint(0, top), below.stack);
+  }
+  joined.places = above.places;
+  for (const auto& [from, at] : below.places) joined.places.emplace_back(from, at + QPoint(0, top));
+  return joined;
+}
+
 PictureParts StackParts(const QImage& whole, const std::vector<QRect>& rects) {
   if (whole.isNull()) return {};
   PictureParts parts = EmptyStack(rects);

@@ -20,6 +20,8 @@ struct PictureParts {
   const QPoint* find(const QRect& rect) const;
 };
 
+// below's rectangles under above's, in one stack; above's keep their places.
+PictureParts JoinParts(const PictureParts& above, const PictureParts& below);
 // The rectangles of whole, in the order given; a null stack for a null picture.
 PictureParts StackParts(const QImage& whole, const std::vector<QRect>& rects);
 // The same from the file at path: a JPEG is decoded only from the first rectangle's top down to

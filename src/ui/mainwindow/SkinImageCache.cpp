@@ -7,6 +7,20 @@
 #include "skin/SkinImage.h"
 
 namespace tamblo {
+namespace {
+
+// The rectangles of rects that held does not hold, each once; empty ones are never held.
+std::vector<QRect> Missing(const PictureParts& held, const std::vector<QRect>& rects) {
+  std::vector<QRect> missing;
+  for (const QRect& r : rects) {
+    if (!r.isEmpty() && !held.find(r) && std::find(missing.begin(), missing.end(), r) == missing.end())
+      missing.push_back(r);
+  }
+  return missing;
+}
+
+}  // namespace
+
 SkinImageCache::SkinImageCache(Decoder decode, PartsDecoder decodeParts)
     : decode_(std::move(decode)), decodeParts_(std::move(decodeParts)) {
   if (!decodeParts_) {
@@ -47,47 +61,31 @@ SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::v
   }
   takePrefetch(path, stamp);
   Parts held;
-  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial) {
-    const bool all = std::all_of(rects.begin(), rects.end(),
-                                 [&](const QRect& r) { return r.isEmpty() || it->parts.find(r); });
-    if (all) return it->parts;
+  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial)
     held = it->parts;
-  }
-  // The rectangles held so far and the new ones.
-  std::vector<QRect> wanted;
-  for (const auto& place : held.places) wanted.push_back(place.first);
-  for (const QRect& r : rects) {
-    if (!r.isEmpty() && std::find(wanted.begin(), wanted.end(), r) == wanted.end()) wanted.push_back(r);
-  }
+  const std::vector<QRect> missing = Missing(held, rects);
+  if (!held.stack.isNull() && missing.empty()) return held;
   ++decodes_;
-  Parts parts = decodeParts_(path, wanted);
+  Parts parts = decodeParts_(path, missing);
   if (parts.stack.isNull()) {
     entries_.remove(path);
     return {};
   }
-  Entry entry{stamp, {}, true, parts};
-  entries_.insert(path, entry);
+  // Only the rectangles not held yet were decoded; they go below those held.
+  if (!held.stack.isNull()) parts = JoinParts(held, parts);
+  entries_.insert(path, Entry{stamp, {}, true, parts});
   return parts;
 }
 
 void SkinImageCache::prefetchParts(const QString& path, const std::vector<QRect>& rects) {
   FileStamp stamp;
   if (prefetches_.count(path) || !Stamp(path, stamp)) return;
-  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial &&
-                                     std::all_of(rects.begin(), rects.end(), [&](const QRect& r) {
-                                       return r.isEmpty() || it->parts.find(r);
-                                     })) {
-    return;
-  }
-  // With the parts held already, as getParts would decode them.
-  std::vector<QRect> wanted;
-  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial) {
-    for (const auto& place : it->parts.places) wanted.push_back(place.first);
-  }
-  for (const QRect& r : rects) {
-    if (!r.isEmpty() && std::find(wanted.begin(), wanted.end(), r) == wanted.end()) wanted.push_back(r);
-  }
-  prefetches_[path] = {stamp, std::async(std::launch::async, decodeParts_, path, std::move(wanted))};
+  Parts held;
+  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial)
+    held = it->parts;
+  std::vector<QRect> missing = Missing(held, rects);
+  if (missing.empty()) return;
+  prefetches_[path] = {stamp, std::async(std::launch::async, decodeParts_, path, std::move(missing))};
 }
 
 void SkinImageCache::takePrefetch(const QString& path, const FileStamp& stamp) {
@@ -98,7 +96,11 @@ void SkinImageCache::takePrefetch(const QString& path, const FileStamp& stamp) {
   Parts parts = prefetch.parts.get();
   ++decodes_;
   // Parts of a file changed since are decoded again by the caller.
-  if (prefetch.stamp == stamp && !parts.stack.isNull()) entries_.insert(path, Entry{stamp, {}, true, parts});
+  if (prefetch.stamp != stamp || parts.stack.isNull()) return;
+  if (auto held = entries_.find(path); held != entries_.end() && held->stamp == stamp && held->partial) {
+    parts = JoinParts(held->parts, parts);
+  }
+  entries_.insert(path, Entry{stamp, {}, true, parts});
 }
 
 void SkinImageCache::keepOnly(std::initializer_list<QString> paths) {
