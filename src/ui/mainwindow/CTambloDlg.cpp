@@ -71,13 +71,25 @@ PaintInputs CTambloDlg::paintInputs() const {
   return in;
 }
 
-PaintPlan CTambloDlg::planPaint() const {
-  const QFontMetrics metrics(SongFont(), this);
-  return PlanPaint(paintInputs(), [&metrics](std::string_view text) {
-    return TextSize{
+TextSize CTambloDlg::measureText(std::string_view text) const {
+  // Every paint measures its texts (twice for some), and shaping one takes some 50 us; the sizes
+  // hang on the font's resolution alone.
+  if (logicalDpiY() != measuredDpi_ || textSizes_.size() >= TEXT_SIZES_KEPT) {
+    textSizes_.clear();
+    measuredDpi_ = logicalDpiY();
+  }
+  const auto [it, added] = textSizes_.try_emplace(std::string(text));
+  if (added) {
+    const QFontMetrics metrics(SongFont(), this);
+    it->second = TextSize{
         metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
         metrics.height()};
-  });
+  }
+  return it->second;
+}
+
+PaintPlan CTambloDlg::planPaint() const {
+  return PlanPaint(paintInputs(), [this](std::string_view text) { return measureText(text); });
 }
 
 void CTambloDlg::paintEvent(QPaintEvent* event) {
@@ -182,14 +194,9 @@ void CTambloDlg::prepareFirstPaint() {
 }
 
 QRegion CTambloDlg::PromptBlinkRegion() const {
-  const QFontMetrics metrics(SongFont(), this);
   QRegion region;
-  const auto area = PromptBlinkArea(
-      skin_.tables.mainRegions, records_.run.promptButton.load(), [&metrics](std::string_view text) {
-        return TextSize{
-            metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
-            metrics.height()};
-      });
+  const auto area = PromptBlinkArea(skin_.tables.mainRegions, records_.run.promptButton.load(),
+                                    [this](std::string_view text) { return measureText(text); });
   for (const CopyRect& r : area) region += QRect(r.x, r.y, r.width, r.height);
   return region;
 }

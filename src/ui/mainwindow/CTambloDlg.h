@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "device/HandOff.h"
 #include "macro/MacroStore.h"
@@ -99,6 +101,8 @@ class CTambloDlg : public QWidget, private WindowShell {
   void BlinkStep();
   void PreviewStep();
   QRegion PromptBlinkRegion() const;
+  // The size of text in the song font, measured once.
+  TextSize measureText(std::string_view text) const;
   bool Running(const Animation& animation) const;
   void Resume(Animation& animation);  // now, or when the window is shown
 
@@ -149,6 +153,9 @@ class CTambloDlg : public QWidget, private WindowShell {
   Animation previewAnimation_;
   PointerDispatch dispatch_;
   SkinImageCache images_;
+  static constexpr size_t TEXT_SIZES_KEPT = 256;  // more are measured anew
+  mutable std::unordered_map<std::string, TextSize> textSizes_;
+  mutable int measuredDpi_ = 0;
   int paintCount_ = 0;
   bool onScreen_ = false;    // shown, and neither hidden nor minimised since
   bool manualDrag_ = false;  // the window system could not move the window itself
