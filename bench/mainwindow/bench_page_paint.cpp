@@ -1,6 +1,7 @@
 // One paint of each page of the main window with the default skin, as the window does it (the
-// page's pictures decoded once and kept while the page is shown) against decoding the pictures at
-// every paint, the way the original works. Both arms interleaved, paint by paint.
+// page picture's rows decoded by each paint, a band at a time; the parts the page copies from the
+// other pictures kept while it is shown) against decoding every picture whole at every paint, the
+// way the original works. Both arms interleaved, paint by paint.
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +88,7 @@ void PagePaint(benchmark::State& state) {
     ExecutePaintPlan(painter, canvas.size(), plan, pictures, SongFont());
   };
 
-  std::vector<double> keptMs, decodedMs;
+  std::vector<double> windowMs, decodedMs;
   for (auto _ : state) {
     for (int round = 0; round < ROUNDS; ++round) {
       for (int page : {PAGE_MAIN, PAGE_ADVANCED, PAGE_COLOR}) {
@@ -97,20 +98,20 @@ void PagePaint(benchmark::State& state) {
         in.interaction.hoverMain = in.interaction.hoverAdvanced = in.interaction.hoverColor = 20;
         in.curConfig = 1;
         const PaintPlan plan = PlanPaint(in, measure);
-        paint(plan, page, false);  // the page's pictures are kept from here on, as while it is shown
+        paint(plan, page, false);  // the page's parts are kept from here on, as while it is shown
         for (bool decode : {false, true}) {
           const auto start = Clock::now();
           paint(plan, page, decode);
           const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-          (decode ? decodedMs : keptMs).push_back(ms);
+          (decode ? decodedMs : windowMs).push_back(ms);
         }
       }
     }
   }
-  state.counters["kept_ms"] = Median(keptMs);
+  state.counters["window_ms"] = Median(windowMs);
   state.counters["decoded_ms"] = Median(decodedMs);
-  state.counters["ratio"] = Median(keptMs) / Median(decodedMs);
-  state.SetLabel("median page paint: pictures kept / decoded at every paint");
+  state.counters["ratio"] = Median(windowMs) / Median(decodedMs);
+  state.SetLabel("median page paint: the window's way / every picture decoded at every paint");
 }
 BENCHMARK(PagePaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 

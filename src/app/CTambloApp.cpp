@@ -136,8 +136,8 @@ void CTambloApp::startWorkers() {
 
 void CTambloApp::PrefetchFirstPictures(const AppPaths& paths, bool startInTray) {
   // The mask shapes the window in any case. A window that starts shown paints the main page
-  // first; one in the tray may never paint. The pressed picture's few parts are decoded by the
-  // first paint, which knows which it needs.
+  // first; one in the tray may never paint. The few parts of the pressed picture it shows are
+  // decoded once the window knows which they are (CTambloDlg::prepareFirstPaint).
   if (startInTray) {
     PrefetchSkinImages(paths.skinDir, {MAIN_MASK});
   } else {

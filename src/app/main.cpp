@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QPixmapCache>
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <cstdio>
@@ -30,6 +31,10 @@ constexpr int OWN_MAPPING_FROM_BYTES = 256 * 1024;
 // The worker threads (device reader, executor, start-up helpers) allocate little: sharing the one
 // heap spares each a heap of its own that would keep its pages for the program's life.
 constexpr int HEAPS = 1;
+// Qt's style keeps the scroll bars and frames it draws in its pixmap cache, keyed by palette among
+// others, and the advanced page's controls are made anew with each visit: under Qt's default limit
+// (10 MB) every visit would add to it. This is plenty for what the window's few controls draw.
+constexpr int PIXMAP_CACHE_KB = 256;
 
 }  // namespace
 
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
 
   tamblo::FontConfigWarmup fontConfig;
   QApplication application(argc, argv);
+  QPixmapCache::setCacheLimit(PIXMAP_CACHE_KB);
   // Qt frees fontconfig's configuration with the application object: the warm-up has ended by then,
   // also when a second start ends early.
   const auto warmupEnded = qScopeGuard([&fontConfig] { fontConfig.wait(); });
