@@ -32,8 +32,8 @@ class SkinImageCache {
 
   // A null image when the file is missing or cannot be decoded.
   QImage get(const QString& path);
-  // Parts of a picture (PictureParts.h): the rectangles asked for so far. The file is decoded
-  // again only when a rectangle not held yet is asked for.
+  // Parts of a picture (PictureParts.h): the rectangles asked for so far. Only rectangles not held
+  // yet are decoded, and go below those held.
   using Parts = PictureParts;
   // A null stack when the file is missing or cannot be decoded.
   Parts getParts(const QString& path, const std::vector<QRect>& rects);
