@@ -24,9 +24,10 @@
 
 namespace {
 
-// Decoded skin pictures (1.5 to 2 MB each) come and go with the pages. With a fixed threshold every
-// such block gets a mapping of its own and goes back to the system when freed; by default glibc
-// raises the threshold after the first one is freed and keeps the next ones in the heap for good.
+// Large decoded pictures (the first paint's page picture, a page's parts: 0.3 to 1.5 MB) come and
+// go. With a fixed threshold every such block gets a mapping of its own and goes back to the
+// system when freed; by default glibc raises the threshold after the first one is freed and keeps
+// the next ones in the heap for good.
 constexpr int OWN_MAPPING_FROM_BYTES = 256 * 1024;
 // The worker threads (device reader, executor, start-up helpers) allocate little: sharing the one
 // heap spares each a heap of its own that would keep its pages for the program's life.

@@ -59,20 +59,27 @@ auto WithReader(const QString& path, Use use) {
   return use(reader);
 }
 
-// A JPEG straight into the format it is kept in: colour at three bytes a pixel, grey at one (as
-// Qt's reader gives it). Nothing when libjpeg does not take the file.
+// Rows [first, end) of a JPEG into an image of `height` rows, in the format it is kept in: colour
+// at three bytes a pixel, grey at one (as Qt's reader gives it). Nothing when it is too large.
+std::optional<JpegRequest> KeptRows(const JpegHeader& header, int first, int end, int height, QImage& image) {
+  const bool grey = header.grey();
+  image = QImage(header.width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+  if (image.isNull()) return std::nullopt;
+  return JpegRequest{first, end, grey ? JpegPixels::Grey : JpegPixels::Rgb};
+}
+
+// Rows in a QImage may be padded; the decoder's are not.
+void CopyRow(QImage& image, int line, const uint8_t* pixels) {
+  std::memcpy(image.scanLine(line), pixels, static_cast<size_t>(image.width()) * (image.depth() / CHAR_BIT));
+}
+
+// A JPEG straight into the format it is kept in. Nothing when libjpeg does not take the file.
 std::optional<QImage> DecodeJpegPicture(const QString& path) {
   QImage image;
-  const auto begin = [&image](const JpegHeader& header) -> std::optional<JpegRequest> {
-    const bool grey = header.grey();
-    image = QImage(header.width, header.height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-    if (image.isNull()) return std::nullopt;  // too large to hold
-    return JpegRequest{0, header.height, grey ? JpegPixels::Grey : JpegPixels::Rgb};
+  const auto begin = [&image](const JpegHeader& header) {
+    return KeptRows(header, 0, header.height, header.height, image);
   };
-  const auto row = [&image](int y, const uint8_t* pixels) {
-    // Rows in a QImage may be padded; the decoder's are not.
-    std::memcpy(image.scanLine(y), pixels, static_cast<size_t>(image.width()) * (image.depth() / CHAR_BIT));
-  };
+  const auto row = [&image](int y, const uint8_t* pixels) { CopyRow(image, y, pixels); };
   if (!DecodeJpegRows(QFile::encodeName(path).toStdString(), begin, row) || image.isNull())
     return std::nullopt;
   return image;
@@ -89,17 +96,13 @@ bool DecodeSkinImageRows(const QString& path, int top, int bottom, const Picture
   QImage rows;  // the band being filled
   int rowsTop = 0, filled = 0;
   bool any = false;
-  const auto begin = [&](const JpegHeader& header) -> std::optional<JpegRequest> {
-    const bool grey = header.grey();
+  const auto begin = [&](const JpegHeader& header) {
     const int first = std::clamp(top, 0, header.height), end = std::clamp(bottom, first, header.height);
-    rows = QImage(header.width, std::min(BAND_ROWS, std::max(end - first, 1)),
-                  grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-    if (rows.isNull()) return std::nullopt;
-    return JpegRequest{first, end, grey ? JpegPixels::Grey : JpegPixels::Rgb};
+    return KeptRows(header, first, end, std::min(BAND_ROWS, std::max(end - first, 1)), rows);
   };
   const auto row = [&](int y, const uint8_t* pixels) {
     if (filled == 0) rowsTop = y;
-    std::memcpy(rows.scanLine(filled), pixels, static_cast<size_t>(rows.width()) * (rows.depth() / CHAR_BIT));
+    CopyRow(rows, filled, pixels);
     any = true;
     if (++filled == rows.height()) {
       band(rowsTop, rows);

@@ -48,11 +48,7 @@ Registry& Prefetches() {
 }  // namespace
 
 void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::string_view>& names) {
-  struct Job {
-    QString path;
-    std::shared_ptr<std::promise<QImage>> promise;
-  };
-  std::vector<Job> jobs;
+  std::vector<std::pair<QString, std::shared_ptr<std::promise<QImage>>>> jobs;
   Registry& registry = Prefetches();
   std::lock_guard lock(registry.mutex);
   if (registry.worker.valid()) return;  // one batch, at start-up
@@ -60,12 +56,10 @@ void PrefetchSkinImages(const std::string& skinDir, const std::vector<std::strin
     const QString path = QString::fromStdString(skinDir + std::string(name));
     auto promise = std::make_shared<std::promise<QImage>>();
     registry.pending[path] = {StampOf(path), promise->get_future().share()};
-    jobs.push_back({path, std::move(promise)});
+    jobs.emplace_back(path, std::move(promise));
   }
   registry.worker = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-    for (const Job& job : jobs) {
-      job.promise->set_value(DecodeSkinImageFile(job.path));
-    }
+    for (const auto& [path, promise] : jobs) promise->set_value(DecodeSkinImageFile(path));
     jobs.clear();  // the pictures now belong to the registry alone
   });
 }

@@ -205,12 +205,7 @@ RunResult RunTamblo(const Installation& install, const QStringList& args) {
 }
 
 bool WaitForStartupSave(const Installation& install, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!install.read("config.ini").contains("[Config6]")) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    QThread::msleep(POLL_MS);
-  }
-  return true;
+  return WaitUntil([&install] { return install.read("config.ini").contains("[Config6]"); }, timeoutMs);
 }
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {

@@ -53,6 +53,18 @@ QImage SkinImageCache::get(const QString& path) {
   return entry.image;
 }
 
+SkinImageCache::Parts SkinImageCache::heldParts(const QString& path, const FileStamp& stamp) const {
+  const auto it = entries_.find(path);
+  return it != entries_.end() && it->stamp == stamp && it->partial ? it->parts : Parts{};
+}
+
+SkinImageCache::Parts SkinImageCache::addParts(const QString& path, const FileStamp& stamp, Parts more) {
+  // Rectangles newly decoded go below those held.
+  if (const Parts held = heldParts(path, stamp); !held.stack.isNull()) more = JoinParts(held, more);
+  entries_.insert(path, Entry{stamp, {}, true, more});
+  return more;
+}
+
 SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::vector<QRect>& rects) {
   FileStamp stamp;
   if (!Stamp(path, stamp)) {
@@ -60,9 +72,7 @@ SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::v
     return {};
   }
   takePrefetch(path, stamp);
-  Parts held;
-  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial)
-    held = it->parts;
+  const Parts held = heldParts(path, stamp);
   const std::vector<QRect> missing = Missing(held, rects);
   if (!held.stack.isNull() && missing.empty()) return held;
   ++decodes_;
@@ -71,19 +81,13 @@ SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::v
     entries_.remove(path);
     return {};
   }
-  // Only the rectangles not held yet were decoded; they go below those held.
-  if (!held.stack.isNull()) parts = JoinParts(held, parts);
-  entries_.insert(path, Entry{stamp, {}, true, parts});
-  return parts;
+  return addParts(path, stamp, std::move(parts));
 }
 
 void SkinImageCache::prefetchParts(const QString& path, const std::vector<QRect>& rects) {
   FileStamp stamp;
   if (prefetches_.count(path) || !Stamp(path, stamp)) return;
-  Parts held;
-  if (auto it = entries_.find(path); it != entries_.end() && it->stamp == stamp && it->partial)
-    held = it->parts;
-  std::vector<QRect> missing = Missing(held, rects);
+  std::vector<QRect> missing = Missing(heldParts(path, stamp), rects);
   if (missing.empty()) return;
   prefetches_[path] = {stamp, std::async(std::launch::async, decodeParts_, path, std::move(missing))};
 }
@@ -96,11 +100,7 @@ void SkinImageCache::takePrefetch(const QString& path, const FileStamp& stamp) {
   Parts parts = prefetch.parts.get();
   ++decodes_;
   // Parts of a file changed since are decoded again by the caller.
-  if (prefetch.stamp != stamp || parts.stack.isNull()) return;
-  if (auto held = entries_.find(path); held != entries_.end() && held->stamp == stamp && held->partial) {
-    parts = JoinParts(held->parts, parts);
-  }
-  entries_.insert(path, Entry{stamp, {}, true, parts});
+  if (prefetch.stamp == stamp && !parts.stack.isNull()) addParts(path, stamp, std::move(parts));
 }
 
 void SkinImageCache::keepOnly(std::initializer_list<QString> paths) {

@@ -66,6 +66,10 @@ class SkinImageCache {
   static bool Stamp(const QString& path, FileStamp& stamp);
   // Holds a finished prefetch of path as its entry, when the file is still the one decoded.
   void takePrefetch(const QString& path, const FileStamp& stamp);
+  // The parts held for path's file as stamped; a null stack when none.
+  Parts heldParts(const QString& path, const FileStamp& stamp) const;
+  // Holds `more` with the parts held for path already; the whole.
+  Parts addParts(const QString& path, const FileStamp& stamp, Parts more);
   Decoder decode_;
   PartsDecoder decodeParts_;
   QHash<QString, Entry> entries_;
