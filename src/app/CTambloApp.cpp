@@ -91,10 +91,12 @@ int CTambloApp::run(bool startInTray) {
       QMetaObject::invokeMethod(this, &CTambloApp::announceStarted, Qt::QueuedConnection);
     } else {
       dlg_->show();
+      bufferWarmup_.start(*dlg_);
       dlg_->prepareFirstPaint();
     }
   }
   finishStartupApply();
+  bufferWarmup_.wait();
   if (!ending_) {
     if (const std::string& unavailable = input_.backend().unavailableMessage; !unavailable.empty()) {
       std::fprintf(stderr, "%s\n", unavailable.c_str());

@@ -17,6 +17,7 @@
 #include "app/QtUi.h"
 #include "app/StartupSequence.h"
 #include "app/TrayIcon.h"
+#include "app/WindowBufferWarmup.h"
 #include "device/DeviceLink.h"
 #include "device/FeatureProtocol.h"
 #include "device/HandOff.h"
@@ -137,6 +138,7 @@ class CTambloApp : public QObject, private StartupSteps {
   std::chrono::steady_clock::time_point applyNotBefore_{};
   std::thread startupApply_;
   bool startupApplied_ = false;  // window thread
+  WindowBufferWarmup bufferWarmup_;  // the shown window's buffer, until its first paint
   bool startedAnnounced_ = false;
   bool ending_ = false;  // the close procedure or the removal has run
   bool loopRunning_ = false;
