@@ -41,7 +41,14 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
       files_([this](const std::string& text) { ui_.post([this, text] { ui_.message(text); }); }),
       hid_(CreateHidBackend()),
       link_(std::make_unique<DeviceLink>(*hid_.access, ui_)),
-      input_([options = desktop_.inputOptions()] { return SelectInputBackend(options); }) {
+      input_([this, options = desktop_.inputOptions()] {
+        InputBackend chosen = SelectInputBackend(options);
+        if (!chosen.unavailableMessage.empty()) {
+          std::fprintf(stderr, "%s\n", chosen.unavailableMessage.c_str());
+          ui_.post([this, text = chosen.unavailableMessage] { ui_.message(text); });
+        }
+        return chosen;
+      }) {
   settings.useFiles(files_.files());
   macros.useFiles(files_.files());
   protocol_ = std::make_unique<FeatureProtocol>(FeatureProtocolDeps{*link_, settings, runState, ui_,
@@ -70,6 +77,8 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
 
   connect(&tray_, &TrayIcon::showWindowRequested, this, [this] { showWindow(true); });
   connect(&tray_, &TrayIcon::exitRequested, this, [this] { closeProcedure(); });
+  // Chosen once the program is up: the choice's X requests would wait among the window's own.
+  connect(this, &CTambloApp::started, this, [this] { input_.start(); });
 }
 
 CTambloApp::~CTambloApp() {
@@ -98,10 +107,6 @@ int CTambloApp::run(bool startInTray) {
   finishStartupApply();
   bufferWarmup_.wait();
   if (!ending_) {
-    if (const std::string& unavailable = input_.backend().unavailableMessage; !unavailable.empty()) {
-      std::fprintf(stderr, "%s\n", unavailable.c_str());
-      ui_.post([this] { ui_.message(input_.backend().unavailableMessage); });
-    }
     if (!desktop_.pointerSpeedUnavailable().empty())
       std::fprintf(stderr, "%s\n", desktop_.pointerSpeedUnavailable().c_str());
     loopRunning_ = true;

@@ -116,7 +116,7 @@ class CTambloApp : public QObject, private StartupSteps {
   HidBackend hid_;
   std::unique_ptr<DeviceLink> link_;
   DesktopServices desktop_;   // key source, layout and pointer speed of this session
-  DeferredInputSynth input_;  // chosen while start-up goes on
+  DeferredInputSynth input_;  // chosen once the program is up, or at the first event
   DesktopSessionActions session_;
   std::unique_ptr<FeatureProtocol> protocol_;
   std::unique_ptr<InputReader> reader_;

@@ -1,5 +1,6 @@
 #include "platform/input/InputBackend.h"
 
+#include <atomic>
 #include <future>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,31 @@ TEST(InputBackend, ChosenOnAThreadOfItsOwnAndWaitedForByTheFirstEvent) {
   typed.wait();
   EXPECT_EQ(input.backend().name, "uinput");
   EXPECT_EQ(io.devices.at(test::RecordingFdIo::FIRST_FD).written.size(), 2u);
+}
+
+// The choice begins when started, or with the first event; a choice never begun is never made.
+TEST(InputBackend, ChosenOnceWhenStartedOrAtTheFirstEventAndNeverOtherwise) {
+  test::RecordingFdIo io;
+  std::atomic<int> choices = 0;
+  const auto choose = [&io, &choices] {
+    ++choices;
+    return SelectInputBackend({"/dev/uinput", "", &io});
+  };
+  { DeferredInputSynth unused(choose); }
+  EXPECT_EQ(choices, 0);
+  {
+    DeferredInputSynth started(choose);
+    started.start();
+    started.start();
+    EXPECT_EQ(started.backend().name, "uinput");
+  }
+  EXPECT_EQ(choices, 1);
+  {
+    DeferredInputSynth typedInto(choose);
+    typedInto.mouseButton(MOUSEEVENTF_LEFTDOWN);
+    typedInto.start();
+  }
+  EXPECT_EQ(choices, 2);
 }
 
 TEST(InputBackend, PrefersUinput) {

@@ -1,16 +1,26 @@
 #include "platform/input/DeferredInputSynth.h"
 
+#include <utility>
+
 namespace tamblo {
 
-DeferredInputSynth::DeferredInputSynth(std::function<InputBackend()> select)
-    : selecting_(std::async(std::launch::async, std::move(select))) {}
+DeferredInputSynth::DeferredInputSynth(std::function<InputBackend()> select) : select_(std::move(select)) {}
 
 DeferredInputSynth::~DeferredInputSynth() {
-  backend();
+  // A choice never begun is not begun now, only to be let go of.
+  std::call_once(started_, [] {});
+  if (selecting_.valid()) backend();
+}
+
+void DeferredInputSynth::start() {
+  std::call_once(started_, [this] { selecting_ = std::async(std::launch::async, std::move(select_)); });
 }
 
 const InputBackend& DeferredInputSynth::backend() {
-  std::call_once(taken_, [this] { backend_ = selecting_.get(); });
+  std::call_once(taken_, [this] {
+    start();
+    backend_ = selecting_.get();
+  });
   return backend_;
 }
 
