@@ -33,8 +33,9 @@ constexpr int OWN_MAPPING_FROM_BYTES = 256 * 1024;
 // heap spares each a heap of its own that would keep its pages for the program's life.
 constexpr int HEAPS = 1;
 // Qt's style keeps the scroll bars and frames it draws in its pixmap cache, keyed by palette among
-// others, and the advanced page's controls are made anew with each visit: under Qt's default limit
-// (10 MB) every visit would add to it. This is plenty for what the window's few controls draw.
+// others: controls made anew with palettes of their own add entries nothing looks up again. The
+// advanced page's scroll bars draw with steady palettes (SteadyPaletteStyle); this limit bounds
+// what other such controls add, and is plenty for what the window's few controls draw.
 constexpr int PIXMAP_CACHE_KB = 256;
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include "ui/advanced/CEditableListBox.h"
+#include "ui/advanced/SteadyPaletteStyle.h"
 #include "ui/mainwindow/ChildControlStyle.h"
 
 namespace tamblo {
@@ -56,6 +58,7 @@ void AdvancedPage::createControls() {
   macroList_->setSelectionMode(QAbstractItemView::SingleSelection);
   macroList_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   place(macroList_, "macroList", MACRO_LIST);
+  SteadyScrollBars(macroList_);
   // Only the user's selections arrive here: the page shows the editor's own ones with the signal
   // blocked.
   connect(macroList_, &QListWidget::currentRowChanged, this,
@@ -63,6 +66,7 @@ void AdvancedPage::createControls() {
 
   stepList_ = new CEditableListBox(d_.window);
   place(stepList_, "stepList", STEP_LIST);
+  SteadyScrollBars(stepList_);
   stepList_->setToolTip(QString::fromStdString(editor_.recordingHint()));
   // Direct: the typed row must be read before whatever took the focus (a click on another
   // macro, the record button) replaces the rows; the editor refills the list later.
@@ -82,6 +86,12 @@ void AdvancedPage::destroyControls() {
   delete macroList_;
   delete stepList_;
   editor_.controlsDestroyed();
+}
+
+void AdvancedPage::SteadyScrollBars(QListWidget* list) {
+  if (!scrollBarStyle_) scrollBarStyle_ = std::make_unique<SteadyPaletteStyle>();
+  list->verticalScrollBar()->setStyle(scrollBarStyle_.get());
+  list->horizontalScrollBar()->setStyle(scrollBarStyle_.get());
 }
 
 void AdvancedPage::refreshMacroList() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ class QWidget;
 namespace tamblo {
 
 class CEditableListBox;
+class SteadyPaletteStyle;
 
 // Control ids, as the page's controls are known elsewhere.
 inline constexpr int ID_REPEAT_COUNT_EDIT = 10004;
@@ -82,6 +84,7 @@ class AdvancedPage : public QObject, public AdvancedPageHost, private MacroEdito
   void ShowStepList(const MacroEditorView& view);
   void DelayEditDone();
   bool HasControls() const { return stepList_ != nullptr; }
+  void SteadyScrollBars(QListWidget* list);
 
   AdvancedPageDeps d_;
   MacroEditor& editor_;
@@ -90,6 +93,7 @@ class AdvancedPage : public QObject, public AdvancedPageHost, private MacroEdito
   QPointer<QLineEdit> macroNameEdit_;
   QPointer<QListWidget> macroList_;
   QPointer<CEditableListBox> stepList_;
+  std::unique_ptr<SteadyPaletteStyle> scrollBarStyle_;  // made at the first visit, kept for the next
 
   // The parts of the editor's view the controls show: each is set again when the editor sets it.
   struct Shown {
