@@ -107,6 +107,9 @@ int CTambloApp::run(bool startInTray) {
   finishStartupApply();
   bufferWarmup_.wait();
   if (!ending_) {
+    // What the apply added to the window (the prompt's mark) is decoded while the loop turns to
+    // the first paint.
+    if (dlg_->isVisible()) dlg_->prefetchPartsForNextPaint();
     if (!desktop_.pointerSpeedUnavailable().empty())
       std::fprintf(stderr, "%s\n", desktop_.pointerSpeedUnavailable().c_str());
     loopRunning_ = true;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 #include <cstdio>
+#include <thread>
 
 #include "ui/RecordingSeams.h"
 #include "ui/TestSkin.h"
@@ -338,9 +339,12 @@ TEST(SkinImageCacheTest, PrefetchedPartsServeTheNextPaintUnlessTheFileChanged) {
   picture.fill(Qt::red);
   ASSERT_TRUE(picture.save(path));
   std::atomic<int> partsDecoded{0};
+  std::atomic<int> decodedByThePaint{0};
+  const std::thread::id paintThread = std::this_thread::get_id();
   SkinImageCache cache([](const QString& p) { return QImage(p); },
                        [&](const QString& p, const std::vector<QRect>& rects) {
                          ++partsDecoded;
+                         if (std::this_thread::get_id() == paintThread) ++decodedByThePaint;
                          return StackParts(QImage(p), rects);
                        });
   const QRect a(1, 1, 4, 4), b(10, 10, 5, 5);
@@ -350,6 +354,18 @@ TEST(SkinImageCacheTest, PrefetchedPartsServeTheNextPaintUnlessTheFileChanged) {
   EXPECT_EQ(parts.stack.pixel(*parts.find(a)), qRgb(255, 0, 0));
   cache.getParts(path, {b});
   EXPECT_EQ(partsDecoded, 1) << "both came from the prefetch";
+
+  // A second prefetch, before the paint took the first: only what neither holds is decoded.
+  const QRect c(15, 0, 5, 5);
+  cache.keepOnly({});
+  cache.prefetchParts(path, {a});
+  cache.prefetchParts(path, {a, c});
+  parts = cache.getParts(path, {a, c});
+  ASSERT_NE(parts.find(c), nullptr);
+  EXPECT_EQ(parts.stack.pixel(*parts.find(c)), qRgb(255, 0, 0));
+  EXPECT_EQ(partsDecoded, 3);
+  EXPECT_EQ(decodedByThePaint, 0);
+  cache.keepOnly({});
 
   // Replaced after the prefetch started: decoded again, the new pixels.
   cache.keepOnly({});
@@ -362,12 +378,12 @@ TEST(SkinImageCacheTest, PrefetchedPartsServeTheNextPaintUnlessTheFileChanged) {
       0);
   parts = cache.getParts(path, {a});
   EXPECT_EQ(parts.stack.pixel(*parts.find(a)), qRgb(0, 0, 255));
-  EXPECT_EQ(partsDecoded, 3);
+  EXPECT_EQ(partsDecoded, 5);
 
   cache.prefetchParts(path, {b});
   cache.keepOnly({});  // a prefetch of a page left is let go
   cache.getParts(path, {b});
-  EXPECT_EQ(partsDecoded, 5);
+  EXPECT_EQ(partsDecoded, 7);
 }
 
 TEST(SkinImageCacheTest, DecodesAgainOnlyWhenTheFileChanged) {

@@ -186,11 +186,15 @@ void CTambloDlg::BlinkStep() {
 }
 
 void CTambloDlg::prepareFirstPaint() {
+  prefetchPartsForNextPaint();
+  (void)PromptBlinkRegion();
+}
+
+void CTambloDlg::prefetchPartsForNextPaint() {
   // Which parts of the pictures a paint copies does not hang on the widths of its texts: a plan
   // with texts left unmeasured names them without loading the font.
   PrefetchPartsForPaint(PlanPaint(paintInputs(), [](std::string_view) { return TextSize{}; }), skin_.skinDir,
                         images_);
-  (void)PromptBlinkRegion();
 }
 
 QRegion CTambloDlg::PromptBlinkRegion() const {

@@ -62,6 +62,9 @@ class CTambloDlg : public QWidget, private WindowShell {
   // it copies are decoded on a thread meanwhile, and the song font's glyph tables are loaded
   // (about 10 ms) by measuring the prompt, for the paint and the blink.
   void prepareFirstPaint();
+  // Decodes on a thread the parts of pictures the next paint copies that are not held yet (once
+  // the start-up apply has shown the prompt's mark, say).
+  void prefetchPartsForNextPaint();
   const MainWindowSkin& skin() const { return skin_; }
   // What the next paint would draw (for tests and screenshots of the logic).
   PaintPlan planPaint() const;

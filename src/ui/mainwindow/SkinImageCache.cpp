@@ -86,7 +86,8 @@ SkinImageCache::Parts SkinImageCache::getParts(const QString& path, const std::v
 
 void SkinImageCache::prefetchParts(const QString& path, const std::vector<QRect>& rects) {
   FileStamp stamp;
-  if (prefetches_.count(path) || !Stamp(path, stamp)) return;
+  if (!Stamp(path, stamp)) return;
+  takePrefetch(path, stamp);
   std::vector<QRect> missing = Missing(heldParts(path, stamp), rects);
   if (missing.empty()) return;
   prefetches_[path] = {stamp, std::async(std::launch::async, decodeParts_, path, std::move(missing))};

@@ -38,7 +38,9 @@ class SkinImageCache {
   // A null stack when the file is missing or cannot be decoded.
   Parts getParts(const QString& path, const std::vector<QRect>& rects);
   // Starts decoding, on a thread of its own, parts a coming paint will ask for; that paint's
-  // getParts takes them from there instead of decoding them itself.
+  // getParts takes them from there instead of decoding them itself. What an earlier prefetch of
+  // the same file decoded is held first (waiting for it), and only rectangles held by neither are
+  // decoded.
   void prefetchParts(const QString& path, const std::vector<QRect>& rects);
   // Releases every picture whose path is not among paths.
   void keepOnly(std::initializer_list<QString> paths);
