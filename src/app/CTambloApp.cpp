@@ -45,7 +45,9 @@ CTambloApp::CTambloApp(AppPaths appPaths, QObject* parent)
         InputBackend chosen = SelectInputBackend(options);
         if (!chosen.unavailableMessage.empty()) {
           std::fprintf(stderr, "%s\n", chosen.unavailableMessage.c_str());
-          ui_.post([this, text = chosen.unavailableMessage] { ui_.message(text); });
+          ui_.post([this, text = chosen.unavailableMessage] {
+            if (!ending_) ui_.message(text);  // not while the program ends
+          });
         }
         return chosen;
       }) {
