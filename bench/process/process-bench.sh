@@ -9,14 +9,16 @@
 #   idle      wake-ups per second of all the program's threads (voluntary + involuntary context
 #             switches in /proc/PID/task/*/status), window shown and in the tray, run prompt
 #             blinking and not
-# Usage: process-bench.sh BUILD_DIR. Environment: TAMBLO_BENCH_PAIRS (10), TAMBLO_BENCH_IDLE_S (5
+# Usage: process-bench.sh BUILD_DIR. Environment: TAMBLO_BENCH_PAIRS (16), TAMBLO_BENCH_IDLE_S (5
 # seconds per idle state), TAMBLO_BENCH_VISITS (5).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: process-bench.sh BUILD_DIR}" && pwd)
 scripts=$here/../../scripts
 source "$scripts/sim-install.sh"
-pairs=${TAMBLO_BENCH_PAIRS:-10}
+# Single pairs' ratios spread from about 0.9 to 1.5 on a busy two-core machine: more pairs than
+# ten narrow the spread of their median.
+pairs=${TAMBLO_BENCH_PAIRS:-16}
 idle_s=${TAMBLO_BENCH_IDLE_S:-5}
 visits=${TAMBLO_BENCH_VISITS:-5}
 
