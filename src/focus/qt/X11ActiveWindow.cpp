@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/XConnect.h"
+
 namespace tamblo {
 namespace {
 
@@ -64,7 +66,10 @@ X11ActiveWindow::~X11ActiveWindow() {
 
 bool X11ActiveWindow::start(FocusListener& listener) {
   int screenNumber = 0;
-  connection_ = xcb_connect(nullptr, &screenNumber);
+  {
+    const std::lock_guard lock(XConnectMutex());
+    connection_ = xcb_connect(nullptr, &screenNumber);
+  }
   if (xcb_connection_has_error(connection_)) return false;
   xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
   for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);

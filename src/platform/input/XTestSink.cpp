@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/XConnect.h"
 #include "platform/input/VirtualKeyMap.h"
 
 namespace tamblo {
@@ -33,7 +34,11 @@ std::unique_ptr<XTestSink> XTestSink::create(const char* displayName, std::strin
     failure = "no X display (DISPLAY is not set)";
     return nullptr;
   }
-  Display* display = XOpenDisplay(name);
+  Display* display = nullptr;
+  {
+    const std::lock_guard lock(XConnectMutex());
+    display = XOpenDisplay(name);
+  }
   if (display == nullptr) {
     failure = std::string("cannot open the X display \"") + name + "\"";
     return nullptr;

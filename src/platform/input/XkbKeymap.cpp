@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/XConnect.h"
 #include "platform/input/VirtualKeyMap.h"
 #include "platform/input/XLostConnection.h"
 
@@ -87,7 +88,11 @@ LetterKeys XkbKeymap::letterKeys() {
 std::unique_ptr<XkbKeyLayout> XkbKeyLayout::open(const char* displayName) {
   const char* name = displayName ? displayName : std::getenv("DISPLAY");
   if (name == nullptr || *name == '\0') return nullptr;
-  Display* display = XOpenDisplay(name);
+  Display* display = nullptr;
+  {
+    const std::lock_guard lock(XConnectMutex());
+    display = XOpenDisplay(name);
+  }
   if (display == nullptr) return nullptr;
   std::unique_ptr<XkbKeymap> keymap = XkbKeymap::create(display);
   if (!keymap) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/XConnect.h"
 #include "platform/input/KeyLayout.h"
 #include "platform/input/VirtualKeyMap.h"
 #include "platform/input/XkbKeymap.h"
@@ -53,7 +54,10 @@ bool X11KeyboardGrab::active() const {
 bool X11KeyboardGrab::start(Sink sink, std::string& whyNot) {
   stop();
   auto connection = std::make_unique<Connection>();
-  connection->display = XOpenDisplay(nullptr);
+  {
+    const std::lock_guard lock(XConnectMutex());
+    connection->display = XOpenDisplay(nullptr);
+  }
   if (!connection->display) {
     whyNot = NO_KEYBOARD_DISPLAY_TEXT;
     return false;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/XConnect.h"
 #include "platform/session/PointerSpeedMapping.h"
 
 namespace tamblo {
@@ -36,14 +37,18 @@ class ErrorTrap {
 
 class Connection {
  public:
-  explicit Connection(const std::string& name)
-      : display_(XOpenDisplay(name.empty() ? nullptr : name.c_str())) {}
+  explicit Connection(const std::string& name) : display_(Open(name)) {}
   ~Connection() {
     if (display_) XCloseDisplay(display_);
   }
   Display* get() const { return display_; }
 
  private:
+  static Display* Open(const std::string& name) {
+    const std::lock_guard lock(XConnectMutex());
+    return XOpenDisplay(name.empty() ? nullptr : name.c_str());
+  }
+
   Display* display_;
 };
 
