@@ -15,7 +15,6 @@
 #include "settings/ConfigFile.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinImage.h"
-#include "skin/SkinPrefetch.h"
 #include "skin/WindowShape.h"
 #include "ui/advanced/AdvancedPage.h"
 #include "ui/advanced/CEditableListBox.h"
@@ -90,11 +89,7 @@ CTambloApp::~CTambloApp() {
 int CTambloApp::run(bool startInTray) {
   RunStartup(*this);
   if (!ending_) {
-    AfterFirstPaint(*dlg_, [this] {
-      // The prefetched pictures the first paint did not take are let go.
-      ReleasePrefetchedSkinImages();
-      announceStarted();
-    });
+    AfterFirstPaint(*dlg_, [this] { announceStarted(); });
     // Watched last, so told first: what the program does once it is up comes after the frame.
     ReportFirstFrame(*dlg_);
     if (startInTray && QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -127,7 +122,6 @@ int CTambloApp::run(bool startInTray) {
   popups_.reset();
   stepMenu_.reset();
   dlg_.reset();
-  ReleasePrefetchedSkinImages();
   return 0;
 }
 
@@ -144,17 +138,6 @@ void CTambloApp::startWorkers() {
   // The blink ends at once while driverRunning is still 1; the window runs it once it exists.
   runState.blinkThreadRunning = 1;
   blinkPending_ = true;
-}
-
-void CTambloApp::PrefetchFirstPictures(const AppPaths& paths, bool startInTray) {
-  // The mask shapes the window in any case. A window that starts shown paints the main page
-  // first; one in the tray may never paint. The few parts of the pressed picture it shows are
-  // decoded once the window knows which they are (CTambloDlg::prepareFirstPaint).
-  if (startInTray) {
-    PrefetchSkinImages(paths.skinDir, {MAIN_MASK});
-  } else {
-    PrefetchSkinImages(paths.skinDir, {MAIN_MASK, MAIN_NORMAL, DPI_SLIDER});
-  }
 }
 
 bool CTambloApp::readSkinTables() {

@@ -56,10 +56,6 @@ class CTambloApp : public QObject, private StartupSteps {
   // startInTray: the window starts hidden in the notification area, when there is one.
   int run(bool startInTray = false);
 
-  // Starts decoding the pictures the window needs first, on a thread of their own, while the
-  // fonts and the program's parts are being set up. Before the program is made.
-  static void PrefetchFirstPictures(const AppPaths& paths, bool startInTray);
-
   // Shows and restores the window; removeTrayIcon is false when a second start asked for it.
   void showWindow(bool removeTrayIcon);
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-// Large decoded pictures (the first paint's page picture, a page's parts: 0.3 to 1.5 MB) come and
+// Large decoded pictures (a page's parts, a picture that is not a JPEG: 0.3 to 1.5 MB) come and
 // go. With a fixed threshold every such block gets a mapping of its own and goes back to the
 // system when freed; by default glibc raises the threshold after the first one is freed and keeps
 // the next ones in the heap for good.
@@ -65,7 +65,6 @@ int main(int argc, char** argv) {
   // A second start shows the running program's window; a second start for the tray (autostart
   // and start-on-plug both at login) leaves it as it is.
   if (!instance.claim(!line.startInTray)) return 0;
-  tamblo::CTambloApp::PrefetchFirstPictures(paths, line.startInTray);
   QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
   // Started at login by the autostart entry or on plug by the user unit, never by session restore.
   QObject::connect(&application, &QGuiApplication::saveStateRequest,

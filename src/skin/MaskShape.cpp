@@ -13,11 +13,7 @@ struct Rgb24 {
 };
 static_assert(sizeof(Rgb24) == 3);
 
-struct Run {
-  int32_t left;
-  int32_t right;
-  friend bool operator==(const Run&, const Run&) = default;
-};
+using Run = MaskShaper::Run;
 
 bool IsLight(uint32_t argb) {
   return IsLightPixel(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
@@ -67,29 +63,33 @@ void RowRuns(const MaskPixels& mask, int32_t y, std::vector<Run>& runs) {
 
 }  // namespace
 
+void MaskShaper::closeBand(int32_t bottom) {
+  for (const Run& run : band_) rects_.push_back({run.left, bandTop_, run.right, bottom});
+}
+
+void MaskShaper::add(const MaskPixels& rows) {
+  if (rows.width <= 0 || rows.height <= 0 || rows.bytes == nullptr) return;
+  for (int32_t y = 0; y < rows.height; ++y, ++rows_) {
+    RowRuns(rows, y, row_);
+    if (row_ != band_) {
+      closeBand(rows_);
+      band_.swap(row_);
+      bandTop_ = rows_;
+    }
+  }
+}
+
+std::vector<PixelRect> MaskShaper::finish() {
+  closeBand(rows_);
+  band_.clear();
+  return std::move(rects_);
+}
+
 std::vector<PixelRect> ShapeFromMask(const MaskPixels& mask) {
-  std::vector<PixelRect> rects;
-  if (mask.width <= 0 || mask.height <= 0 || mask.bytes == nullptr) {
-    return rects;
-  }
-  std::vector<Run> band;  // runs of the open band
-  std::vector<Run> row;
-  int32_t bandTop = 0;
-  auto closeBand = [&](int32_t bottom) {
-    for (const Run& run : band) {
-      rects.push_back({run.left, bandTop, run.right, bottom});
-    }
-  };
-  for (int32_t y = 0; y < mask.height; ++y) {
-    RowRuns(mask, y, row);
-    if (row != band) {
-      closeBand(y);
-      band.swap(row);
-      bandTop = y;
-    }
-  }
-  closeBand(mask.height);
-  return rects;
+  if (mask.width <= 0 || mask.height <= 0 || mask.bytes == nullptr) return {};
+  MaskShaper shaper;
+  shaper.add(mask);
+  return shaper.finish();
 }
 
 }  // namespace tamblo

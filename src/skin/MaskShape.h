@@ -42,4 +42,27 @@ struct MaskPixels {
 // horizontal runs, each run as long as it goes, bands touching vertically never equal.
 std::vector<PixelRect> ShapeFromMask(const MaskPixels& mask);
 
+// The same, taken in a few rows at a time from the top down, so that a mask need not be decoded
+// whole: add each slice of rows, then finish.
+class MaskShaper {
+ public:
+  void add(const MaskPixels& rows);
+  std::vector<PixelRect> finish();
+
+  struct Run {
+    int32_t left;
+    int32_t right;
+    friend bool operator==(const Run&, const Run&) = default;
+  };
+
+ private:
+  std::vector<PixelRect> rects_;
+  std::vector<Run> band_;  // the runs of the open band
+  std::vector<Run> row_;
+  int32_t bandTop_ = 0;
+  int32_t rows_ = 0;  // taken so far
+
+  void closeBand(int32_t bottom);
+};
+
 }  // namespace tamblo

@@ -96,7 +96,7 @@ PictureParts DecodeSkinImageParts(const QString& path, const std::vector<QRect>&
   };
   if (DecodeJpegRows(QFile::encodeName(path).toStdString(), begin, row)) return parts;
   // Not a JPEG libjpeg reads (or broken): the whole picture the usual way.
-  return StackParts(DecodeSkinImageFile(path), rects);
+  return StackParts(LoadSkinImageFile(path), rects);
 }
 
 }  // namespace tamblo

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "skin/JpegDecoder.h"
-#include "skin/SkinPrefetch.h"
 
 namespace tamblo {
 namespace {
@@ -87,7 +86,7 @@ std::optional<QImage> DecodeJpegPicture(const QString& path) {
 
 }  // namespace
 
-QImage DecodeSkinImageFile(const QString& path) {
+QImage LoadSkinImageFile(const QString& path) {
   if (std::optional<QImage> jpeg = DecodeJpegPicture(path)) return *std::move(jpeg);
   return WithReader(path, [](QImageReader& reader) { return reader.read(); });
 }
@@ -113,15 +112,10 @@ bool DecodeSkinImageRows(const QString& path, int top, int bottom, const Picture
   if (filled > 0) band(rowsTop, rows.copy(0, 0, rows.width(), filled));
   if (read && !rows.isNull()) return true;
   if (any) return false;  // broken part way: what was read is shown
-  const QImage whole = DecodeSkinImageFile(path);
+  const QImage whole = LoadSkinImageFile(path);
   if (whole.isNull()) return false;
   band(0, whole);
   return true;
-}
-
-QImage LoadSkinImageFile(const QString& path) {
-  if (std::optional<QImage> ready = TakePrefetchedSkinImage(path)) return *std::move(ready);
-  return DecodeSkinImageFile(path);
 }
 
 QImage LoadSkinImage(const std::string& skinDir, std::string_view name) {

@@ -13,10 +13,8 @@ namespace tamblo {
 // skinDir + name (name starts with "/"). A missing or undecodable file gives a null QImage; every
 // user draws nothing from a null image and takes its size as 0 x 0.
 QImage LoadSkinImage(const std::string& skinDir, std::string_view name);
-// The same for a whole path; a picture prefetched at start-up (SkinPrefetch.h) is taken from there.
+// The same for a whole path.
 QImage LoadSkinImageFile(const QString& path);
-// The same, always decoded from the file.
-QImage DecodeSkinImageFile(const QString& path);
 // Rows [top, bottom) of the picture at path, in bands of full rows: `band` gets each with the
 // picture row it starts at. A JPEG is decoded a few rows at a time and never whole, nor above top
 // (a page's picture is 1.4 MB whole); other formats are decoded whole and handed over as one band.

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <limits>
 #include <cstddef>
 #include <vector>
 
@@ -46,30 +47,23 @@ QRegion ToQRegion(const std::vector<PixelRect>& rects) {
   return region;
 }
 
-WindowShape ShapeFromImage(const QImage& mask) {
-  WindowShape shape;
-  if (mask.isNull()) {
-    return shape;
-  }
-  shape.loaded = true;
-  shape.width = mask.width();
-  shape.height = mask.height();
+namespace {
+
+// Adds mask's rows to shaper, read in place where their format allows.
+void AddRows(MaskShaper& shaper, const QImage& mask) {
   const auto inPlace = [&](MaskFormat format) {
-    return ToQRegion(ShapeFromMask(MaskPixels{mask.width(), mask.height(), mask.constBits(),
-                                              static_cast<int32_t>(mask.bytesPerLine()), format}));
+    shaper.add(MaskPixels{mask.width(), mask.height(), mask.constBits(), static_cast<int32_t>(mask.bytesPerLine()),
+                          format});
   };
-  switch (mask.format()) {  // read in place
+  switch (mask.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
-      shape.region = inPlace(MaskFormat::Argb32);
-      return shape;
+      return inPlace(MaskFormat::Argb32);
     case QImage::Format_Grayscale8:
-      shape.region = inPlace(MaskFormat::Gray8);
-      return shape;
+      return inPlace(MaskFormat::Gray8);
     case QImage::Format_RGB888:
-      shape.region = inPlace(MaskFormat::Rgb24);
-      return shape;
+      return inPlace(MaskFormat::Rgb24);
     default:
       break;
   }
@@ -82,14 +76,38 @@ WindowShape ShapeFromImage(const QImage& mask) {
           mask.pixel(x, y);
     }
   }
-  shape.region = ToQRegion(
-      ShapeFromMask(MaskPixels{mask.width(), mask.height(), reinterpret_cast<const uint8_t*>(pixels.data()),
-                               static_cast<int32_t>(mask.width() * sizeof(uint32_t))}));
+  shaper.add(MaskPixels{mask.width(), mask.height(), reinterpret_cast<const uint8_t*>(pixels.data()),
+                        static_cast<int32_t>(mask.width() * sizeof(uint32_t))});
+}
+
+}  // namespace
+
+WindowShape ShapeFromImage(const QImage& mask) {
+  WindowShape shape;
+  if (mask.isNull()) return shape;
+  MaskShaper shaper;
+  AddRows(shaper, mask);
+  shape.loaded = true;
+  shape.width = mask.width();
+  shape.height = mask.height();
+  shape.region = ToQRegion(shaper.finish());
   return shape;
 }
 
 WindowShape RegionFromMask(const std::string& skinDir, std::string_view name) {
-  return ShapeFromImage(LoadSkinImage(skinDir, name));
+  // A few rows at a time: a window's mask is as large as its picture, and is needed only for this.
+  const QString path = QString::fromStdString(skinDir + std::string(name));
+  MaskShaper shaper;
+  WindowShape shape;
+  const bool read = DecodeSkinImageRows(path, 0, std::numeric_limits<int>::max(), [&](int y, const QImage& rows) {
+    AddRows(shaper, rows);
+    shape.width = rows.width();
+    shape.height = y + rows.height();
+  });
+  if (!read) return ShapeFromImage(LoadSkinImageFile(path));  // as the whole picture's decode gives it
+  shape.loaded = true;
+  shape.region = ToQRegion(shaper.finish());
+  return shape;
 }
 
 WindowShape FitShapeToPicture(const WindowShape& mask, const QImage& picture) {

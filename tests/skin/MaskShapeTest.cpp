@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <random>
@@ -119,6 +120,18 @@ TEST(MaskShapeTest, RectanglesAreBandedAndNeverOverlap) {
   EXPECT_EQ(ShapeFromMask(MaskPixels{4, 4, rgb.data(), 5 * 3, MaskFormat::Rgb24}), expected);
   EXPECT_TRUE(ShapeFromMask(MaskPixels{0, 4, bytes, 5 * 4}).empty());
   EXPECT_TRUE(ShapeFromMask(MaskPixels{4, 4, nullptr, 5 * 4}).empty());
+
+  // Taken a few rows at a time, the bands come out the same: a band open across a slice's end
+  // goes on in the next slice.
+  for (int32_t slice : {1, 2, 3}) {
+    MaskShaper shaper;
+    for (int32_t top = 0; top < 4; top += slice) {
+      const int32_t rows = std::min(slice, 4 - top);
+      shaper.add(MaskPixels{4, rows, bytes + static_cast<ptrdiff_t>(top) * 5 * 4, 5 * 4});
+      shaper.add(MaskPixels{4, 0, bytes, 5 * 4});  // an empty slice adds nothing
+    }
+    EXPECT_EQ(shaper.finish(), expected) << slice << " rows at a time";
+  }
 }
 
 TEST(WindowShapeTest, MissingOrBrokenMaskGivesNoShapeAndNoSize) {
@@ -154,6 +167,28 @@ TEST(WindowShapeTest, MasksLoadUnscaledInTheirOwnFormat) {
     EXPECT_EQ(shape.height, 23);
     EXPECT_EQ(shape.region, QRegion(6, 4, 24, 15)) << name;
   }
+}
+
+// A JPEG mask is read a band of rows at a time: the shape equals the whole picture's, also where
+// a run of equal rows or a change falls on a band's edge.
+TEST(WindowShapeTest, AMaskReadByBandsGivesTheWholePicturesShape) {
+  TempDir dir;
+  constexpr int WIDTH = 41, HEIGHT = 150;
+  QImage mask(WIDTH, HEIGHT, QImage::Format_Grayscale8);
+  mask.fill(255);
+  for (int y = 0; y < HEIGHT; ++y) {
+    // Equal rows from 20 to 70 (across the first band's end), then a step at every row.
+    const int left = y < 20 ? 2 : y < 70 ? 5 : 5 + (y - 70) % 17;
+    for (int x = left; x < WIDTH - 3; ++x) mask.setPixel(x, y, 0);
+  }
+  ASSERT_TRUE(mask.save(QString::fromStdString(dir.file("mask.jpg")), "JPEG", 100));
+  const WindowShape banded = RegionFromMask(dir.path(), "/mask.jpg");
+  const WindowShape whole = ShapeFromImage(LoadSkinImage(dir.path(), "/mask.jpg"));
+  ASSERT_TRUE(banded.loaded);
+  EXPECT_EQ(banded.width, WIDTH);
+  EXPECT_EQ(banded.height, HEIGHT);
+  EXPECT_EQ(banded.region, whole.region);
+  EXPECT_EQ(banded.region.rectCount(), whole.region.rectCount()) << "banded the same way";
 }
 
 // The window keeps its picture's size: a mask too small or too large cuts only within it.

@@ -1,6 +1,5 @@
 // Loading skin pictures: by the format their bytes name, by header for the size, JPEGs and their
-// parts decoded to the pixels Qt's reader gives, and from the start-up prefetch when the file is
-// still the one that was decoded.
+// parts decoded to the pixels Qt's reader gives.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,7 +10,6 @@
 
 #include "skin/PictureParts.h"
 #include "skin/SkinImage.h"
-#include "skin/SkinPrefetch.h"
 
 namespace tamblo {
 namespace {
@@ -95,7 +93,7 @@ TEST(SkinImageTest, JpegsDecodeToQtsPixelsInTheFormatTheyAreKeptIn) {
   WriteJpegCases(dir.path());
   for (const JpegCase& c : JPEG_CASES) {
     const QString path = dir.path() + "/" + c.name;
-    const QImage ours = DecodeSkinImageFile(path);
+    const QImage ours = LoadSkinImageFile(path);
     EXPECT_EQ(ours.format(), c.kept) << c.name;
     ExpectSamePixels(ours, QtDecoded(path), c.name);
   }
@@ -111,7 +109,7 @@ TEST(SkinImageTest, PartsOfAPictureAreThoseOfTheWholePicture) {
   for (const char* name : {"colour.jpg", "grey.jpg", "progressive.jpg", "cut.jpg", "plain.png"}) {
     const QString path = dir.path() + "/" + name;
     const PictureParts ours = DecodeSkinImageParts(path, rects);
-    const PictureParts whole = StackParts(DecodeSkinImageFile(path), rects);
+    const PictureParts whole = StackParts(LoadSkinImageFile(path), rects);
     EXPECT_EQ(ours.places, whole.places) << name;
     ExpectSamePixels(ours.stack, whole.stack, name);
   }
@@ -171,28 +169,6 @@ TEST(SkinImageTest, RowsOfAPictureAreThoseOfTheWholePictureAndNoOthers) {
     }
   }
   EXPECT_FALSE(DecodeSkinImageRows(dir.path() + "/missing.jpg", 0, 10, [](int, const QImage&) {}));
-}
-
-TEST(SkinImageTest, APrefetchedPictureIsTakenOnceAndOnlyWhileItsFileIsUnchanged) {
-  QTemporaryDir dir;
-  const std::string folder = dir.path().toStdString();
-  const QString kept = dir.path() + "/kept.png", changed = dir.path() + "/changed.png",
-                unused = dir.path() + "/unused.png";
-  for (const QString& path : {kept, changed, unused}) ASSERT_TRUE(Filled(4, 4, qRgb(1, 2, 3)).save(path));
-  PrefetchSkinImages(folder, {"/kept.png", "/changed.png", "/unused.png"});
-
-  const std::optional<QImage> first = TakePrefetchedSkinImage(kept);
-  ASSERT_TRUE(first.has_value());
-  EXPECT_EQ(first->pixel(0, 0), qRgb(1, 2, 3));
-  EXPECT_FALSE(TakePrefetchedSkinImage(kept).has_value()) << "taken once";
-
-  QFile::remove(changed);
-  ASSERT_TRUE(Filled(5, 5, qRgb(9, 9, 9)).save(changed));
-  EXPECT_FALSE(TakePrefetchedSkinImage(changed).has_value()) << "a replaced file is decoded anew";
-  EXPECT_EQ(LoadSkinImageFile(changed).pixel(0, 0), qRgb(9, 9, 9));
-
-  ReleasePrefetchedSkinImages();
-  EXPECT_FALSE(TakePrefetchedSkinImage(unused).has_value());
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace tamblo {
 using PageRows = std::function<bool(int top, int bottom, const PictureBand& band)>;
 
 struct PaintImages {
-  // The page picture: whole when at hand, else read for the rows a paint covers.
+  // The page picture: whole when at hand (the paint benchmark's way), else read for the rows a
+  // paint covers.
   QImage normal;
   PageRows normalRows;
   QImage over, down, slider, previewBlue, previewGray;

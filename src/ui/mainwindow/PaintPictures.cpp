@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "skin/SkinImage.h"
-#include "skin/SkinPrefetch.h"
 
 #include "ui/mainwindow/InteractionState.h"
 
@@ -52,14 +51,9 @@ PaintImages PicturesForPaint(PaintPlan& plan, int page, const std::string& skinD
                   page == PAGE_COLOR ? path(PREVIEW_BLUE_IMAGE) : QString(),
                   page == PAGE_COLOR ? path(PREVIEW_GRAY_IMAGE) : QString()});
   PaintImages pictures;
-  const QString picture = path(plan.images.normal);
-  if (std::optional<QImage> ahead = TakePrefetchedSkinImage(picture)) {
-    pictures.normal = *std::move(ahead);
-  } else {
-    pictures.normalRows = [picture](int top, int bottom, const PictureBand& band) {
-      return DecodeSkinImageRows(picture, top, bottom, band);
-    };
-  }
+  pictures.normalRows = [picture = path(plan.images.normal)](int top, int bottom, const PictureBand& band) {
+    return DecodeSkinImageRows(picture, top, bottom, band);
+  };
   pictures.over = LoadParts(plan, ImageSource::Over, path(plan.images.over), cache);
   pictures.down = LoadParts(plan, ImageSource::Down, path(plan.images.down), cache);
   if (PlanUses(plan, ImageSource::Slider)) pictures.slider = cache.get(path(SLIDER_IMAGE));

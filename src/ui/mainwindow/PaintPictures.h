@@ -1,9 +1,9 @@
 #pragma once
-// The pictures one paint of the main window needs: the page's normal picture, never kept (the
-// first paint takes the one decoded ahead, later paints read the rows they cover, 1.4 MB less
-// while the window shows); from the cache, of the hover, pressed and preview pictures only the
-// rectangles the paint copies (the plan's copies are pointed at where those lie), and the slider
-// when used. The pictures of other pages are let go.
+// The pictures one paint of the main window needs: the page's normal picture, never kept nor
+// decoded whole (each paint reads the rows it covers, a band at a time: 1.4 MB less while the
+// window shows, and no such buffer to fault in before the first frame); from the cache, of the
+// hover, pressed and preview pictures only the rectangles the paint copies (the plan's copies are
+// pointed at where those lie), and the slider when used. The pictures of other pages are let go.
 
 #include <string>
 
