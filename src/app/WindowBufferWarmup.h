@@ -1,8 +1,8 @@
 #pragma once
 // A window's buffer is new memory when the window is first shown, and each page of it costs a
-// page fault when the first paint writes to it: about 3 ms for the 800×600 main window on the
-// machines measured. A thread of its own faults the pages in while the window thread still has
-// other work before that paint (loading the Chinese face takes about 10 ms).
+// page fault when the first paint writes to it: about 5 ms for the 800×600 main window on the
+// machines measured. A thread of its own faults the pages in and writes to each while the window
+// thread still has other work before that paint (loading the Chinese face takes about 10 ms).
 
 #include <cstddef>
 #include <thread>
@@ -28,8 +28,8 @@ class WindowBufferWarmup {
   std::thread thread_;
 };
 
-// Faults in the pages holding [data, data + bytes) as writable without changing what they hold;
-// false where the kernel cannot (before Linux 5.14) or the range is not mapped.
-bool PrefaultForWriting(const void* data, std::size_t bytes);
+// Faults in the pages holding [data, data + bytes) and writes to each, without changing what they
+// hold, so that the next writer takes no fault. No other thread may use the range meanwhile.
+void PrefaultForWriting(void* data, std::size_t bytes);
 
 }  // namespace tamblo

@@ -59,12 +59,11 @@ TEST_F(FreshPages, TheRangeAndOnlyItsPagesAreFaultedIn) {
       {5 * page, 1, {false, false, false, false, false, true, false, false}},
       {2 * page, 0, std::vector<bool>(PAGES, false)},
   };
-  if (!PrefaultForWriting(mapping_, page)) GTEST_SKIP() << "this kernel cannot prefault";
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", " << c.bytes << " bytes");
     ASSERT_EQ(::madvise(mapping_, PAGES * page, MADV_DONTNEED), 0);
     ASSERT_EQ(Resident(mapping_, PAGES), std::vector<bool>(PAGES, false));
-    EXPECT_TRUE(PrefaultForWriting(at(c.offset), c.bytes));
+    PrefaultForWriting(at(c.offset), c.bytes);
     EXPECT_EQ(Resident(mapping_, PAGES), c.resident);
   }
 }
@@ -72,7 +71,7 @@ TEST_F(FreshPages, TheRangeAndOnlyItsPagesAreFaultedIn) {
 TEST_F(FreshPages, WhatThePagesHoldStays) {
   const char pattern[] = "painted";
   std::memcpy(at(PageSize() - 3), pattern, sizeof pattern);
-  if (!PrefaultForWriting(mapping_, PAGES * PageSize())) GTEST_SKIP() << "this kernel cannot prefault";
+  PrefaultForWriting(mapping_, PAGES * PageSize());
   EXPECT_STREQ(at(PageSize() - 3), pattern);
   EXPECT_EQ(*at(PAGES * PageSize() - 1), 0);
 }
