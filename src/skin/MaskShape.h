@@ -49,7 +49,7 @@ class MaskShaper {
   void add(const MaskPixels& rows);
   std::vector<PixelRect> finish();
 
-  struct Run {
+  struct Run {  // one row's stretch of window pixels, right edge exclusive
     int32_t left;
     int32_t right;
     friend bool operator==(const Run&, const Run&) = default;

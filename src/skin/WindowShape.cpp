@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
-#include <limits>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "skin/SkinFiles.h"
@@ -52,8 +52,8 @@ namespace {
 // Adds mask's rows to shaper, read in place where their format allows.
 void AddRows(MaskShaper& shaper, const QImage& mask) {
   const auto inPlace = [&](MaskFormat format) {
-    shaper.add(MaskPixels{mask.width(), mask.height(), mask.constBits(), static_cast<int32_t>(mask.bytesPerLine()),
-                          format});
+    shaper.add(MaskPixels{mask.width(), mask.height(), mask.constBits(),
+                          static_cast<int32_t>(mask.bytesPerLine()), format});
   };
   switch (mask.format()) {
     case QImage::Format_RGB32:
@@ -99,11 +99,12 @@ WindowShape RegionFromMask(const std::string& skinDir, std::string_view name) {
   const QString path = QString::fromStdString(skinDir + std::string(name));
   MaskShaper shaper;
   WindowShape shape;
-  const bool read = DecodeSkinImageRows(path, 0, std::numeric_limits<int>::max(), [&](int y, const QImage& rows) {
-    AddRows(shaper, rows);
-    shape.width = rows.width();
-    shape.height = y + rows.height();
-  });
+  const bool read =
+      DecodeSkinImageRows(path, 0, std::numeric_limits<int>::max(), [&](int y, const QImage& rows) {
+        AddRows(shaper, rows);
+        shape.width = rows.width();
+        shape.height = y + rows.height();
+      });
   if (!read) return ShapeFromImage(LoadSkinImageFile(path));  // as the whole picture's decode gives it
   shape.loaded = true;
   shape.region = ToQRegion(shaper.finish());

@@ -34,7 +34,7 @@ QRegion ToQRegion(const std::vector<PixelRect>& rects);
 // The shape of a decoded mask picture (any format); a null image gives an unloaded shape.
 WindowShape ShapeFromImage(const QImage& mask);
 
-// Loads skinDir + name and shapes it.
+// Loads skinDir + name and shapes it, a JPEG a band of rows at a time.
 WindowShape RegionFromMask(const std::string& skinDir, std::string_view name);
 
 // A window keeps its picture's size whatever its mask's, and the mask cuts within it: where a

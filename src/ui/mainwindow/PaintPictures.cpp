@@ -1,6 +1,5 @@
 #include "ui/mainwindow/PaintPictures.h"
 
-#include <optional>
 #include <vector>
 
 #include "skin/SkinImage.h"
