@@ -86,8 +86,7 @@ std::vector<PixelRect> MaskShaper::finish() {
 }
 
 std::vector<PixelRect> ShapeFromMask(const MaskPixels& mask) {
-  if (mask.width <= 0 || mask.height <= 0 || mask.bytes == nullptr) return {};
-  MaskShaper shaper;
+  MaskShaper shaper;  // an empty or missing mask adds nothing
   shaper.add(mask);
   return shaper.finish();
 }
