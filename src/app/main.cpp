@@ -15,6 +15,7 @@
 #include "app/CTambloApp.h"
 #include "app/CommandLine.h"
 #include "app/FontConfigWarmup.h"
+#include "app/HeapWarmup.h"
 #include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
@@ -30,7 +31,8 @@ namespace {
 // the next ones in the heap for good.
 constexpr int OWN_MAPPING_FROM_BYTES = 256 * 1024;
 // The worker threads (device reader, executor, start-up helpers) allocate little: sharing the one
-// heap spares each a heap of its own that would keep its pages for the program's life.
+// heap spares each a heap of its own that would keep its pages for the program's life, and lets
+// the pages the heap warm-up faults in serve the window thread.
 constexpr int HEAPS = 1;
 // Qt's style keeps the scroll bars and frames it draws in its pixmap cache, keyed by palette among
 // others: controls made anew with palettes of their own add entries nothing looks up again. The
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   }
 
   tamblo::FontConfigWarmup fontConfig;
+  tamblo::HeapWarmup heap;
   QApplication application(argc, argv);
   QPixmapCache::setCacheLimit(PIXMAP_CACHE_KB);
   // Qt frees fontconfig's configuration with the application object: the warm-up has ended by then,
