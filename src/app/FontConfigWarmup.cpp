@@ -4,7 +4,9 @@
 
 namespace tamblo {
 
-FontConfigWarmup::FontConfigWarmup() : thread_([] { FcInit(); }) {}
+FontConfigWarmup::FontConfigWarmup(int cpus) : started_(cpus >= CPUS_FOR_A_WARMUP) {
+  if (started_) thread_ = std::thread([] { FcInit(); });
+}
 
 FontConfigWarmup::~FontConfigWarmup() {
   wait();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace tamblo {
 namespace {
@@ -37,6 +38,15 @@ void LimitRealtimeCpuTime(long microseconds) {
   limit.rlim_cur = wanted;
   limit.rlim_max = wanted;
   setrlimit(RLIMIT_RTTIME, &limit);
+}
+
+int CpusForCurrentThread() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  // A set this size holds 1024 CPUs; a larger machine refuses it, and has CPUs to spare.
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0)
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  return std::max(1, CPU_COUNT(&cpus));
 }
 
 long CurrentThreadId() {

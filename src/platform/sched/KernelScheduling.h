@@ -11,6 +11,9 @@ void MinimiseTimerSlack();
 // Realtime threads that run too long without blocking are stopped by the kernel after this much
 // CPU time: RealtimeKit grants realtime only to processes that set it.
 void LimitRealtimeCpuTime(long microseconds);
+// How many CPUs the calling thread may run on: its affinity, which taskset or a container's cpuset
+// may narrow below the machine's count. At least 1.
+int CpusForCurrentThread();
 // The calling thread's id as the kernel counts threads.
 long CurrentThreadId();
 
