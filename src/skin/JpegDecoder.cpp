@@ -1,6 +1,7 @@
 #include "skin/JpegDecoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -12,6 +13,11 @@ namespace {
 
 constexpr int COLOUR_COMPONENTS = 3;
 constexpr int RGB_BYTES = 3;
+constexpr int RGB32_BYTES = 4;
+// 0xffRRGGBB as a 32-bit word in memory; the alpha spaces (not the X ones) fill the spare byte with
+// 0xff, as an opaque 32-bit image needs.
+constexpr J_COLOR_SPACE RGB32_ORDER =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 // libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the
 // decoding function. Only libjpeg's own C frames lie between, so no C++ object is skipped.
@@ -66,9 +72,10 @@ bool DecodeJpegRows(const std::string& path,
   const std::optional<JpegRequest> wanted = begin(header);
   if (!wanted) return true;
   const bool grey = wanted->pixels == JpegPixels::Grey && header.grey();
-  d.info.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  const bool rgb32 = wanted->pixels == JpegPixels::Rgb32;
+  d.info.out_color_space = grey ? JCS_GRAYSCALE : rgb32 ? RGB32_ORDER : JCS_RGB;
   jpeg_start_decompress(&d.info);
-  line.resize(static_cast<size_t>(d.info.output_width) * (grey ? 1 : RGB_BYTES));
+  line.resize(static_cast<size_t>(d.info.output_width) * (grey ? 1 : rgb32 ? RGB32_BYTES : RGB_BYTES));
   const auto end = static_cast<JDIMENSION>(std::clamp(wanted->endRow, 0, header.height));
   const auto first = static_cast<JDIMENSION>(std::clamp(wanted->firstRow, 0, header.height));
   // Skipped rows are entropy-decoded only: no inverse DCT, no colour conversion.

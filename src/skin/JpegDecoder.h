@@ -18,8 +18,9 @@ struct JpegHeader {
 };
 
 enum class JpegPixels {
-  Rgb,   // three bytes a pixel, red first
-  Grey,  // one byte a pixel; only for one-component pictures
+  Rgb,    // three bytes a pixel, red first
+  Rgb32,  // a 32-bit 0xffRRGGBB a pixel in the machine's byte order (QImage's RGB32)
+  Grey,   // one byte a pixel; only for one-component pictures
 };
 
 struct JpegRequest {

@@ -58,13 +58,22 @@ auto WithReader(const QString& path, Use use) {
   return use(reader);
 }
 
-// Rows [first, end) of a JPEG into an image of `height` rows, in the format it is kept in: colour
-// at three bytes a pixel, grey at one (as Qt's reader gives it). Nothing when it is too large.
-std::optional<JpegRequest> KeptRows(const JpegHeader& header, int first, int end, int height, QImage& image) {
+// How colour rows are laid out: kept pictures at three bytes a pixel; bands, which are drawn and let
+// go, in the window buffer's own format, so that drawing one copies it instead of converting it.
+enum class ColourRows { Kept, Drawn };
+
+// Rows [first, end) of a JPEG into an image of `height` rows: colour as `colour` says, grey at one
+// byte a pixel (as Qt's reader gives it). Nothing when it is too large.
+std::optional<JpegRequest> RowsInto(const JpegHeader& header, int first, int end, int height,
+                                    ColourRows colour, QImage& image) {
   const bool grey = header.grey();
-  image = QImage(header.width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+  const bool drawn = colour == ColourRows::Drawn;
+  image = QImage(header.width, height,
+                 grey    ? QImage::Format_Grayscale8
+                 : drawn ? QImage::Format_RGB32
+                         : QImage::Format_RGB888);
   if (image.isNull()) return std::nullopt;
-  return JpegRequest{first, end, grey ? JpegPixels::Grey : JpegPixels::Rgb};
+  return JpegRequest{first, end, grey ? JpegPixels::Grey : drawn ? JpegPixels::Rgb32 : JpegPixels::Rgb};
 }
 
 // Rows in a QImage may be padded; the decoder's are not.
@@ -76,7 +85,7 @@ void CopyRow(QImage& image, int line, const uint8_t* pixels) {
 std::optional<QImage> DecodeJpegPicture(const QString& path) {
   QImage image;
   const auto begin = [&image](const JpegHeader& header) {
-    return KeptRows(header, 0, header.height, header.height, image);
+    return RowsInto(header, 0, header.height, header.height, ColourRows::Kept, image);
   };
   const auto row = [&image](int y, const uint8_t* pixels) { CopyRow(image, y, pixels); };
   if (!DecodeJpegRows(QFile::encodeName(path).toStdString(), begin, row) || image.isNull())
@@ -97,7 +106,8 @@ bool DecodeSkinImageRows(const QString& path, int top, int bottom, const Picture
   bool any = false;
   const auto begin = [&](const JpegHeader& header) {
     const int first = std::clamp(top, 0, header.height), end = std::clamp(bottom, first, header.height);
-    return KeptRows(header, first, end, std::min(BAND_ROWS, std::max(end - first, 1)), rows);
+    return RowsInto(header, first, end, std::min(BAND_ROWS, std::max(end - first, 1)), ColourRows::Drawn,
+                    rows);
   };
   const auto row = [&](int y, const uint8_t* pixels) {
     if (filled == 0) rowsTop = y;

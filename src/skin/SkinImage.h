@@ -18,6 +18,7 @@ QImage LoadSkinImageFile(const QString& path);
 // Rows [top, bottom) of the picture at path, in bands of full rows: `band` gets each with the
 // picture row it starts at. A JPEG is decoded a few rows at a time and never whole, nor above top
 // (a page's picture is 1.4 MB whole); other formats are decoded whole and handed over as one band.
+// A JPEG's colour bands are opaque RGB32, the window buffer's format: drawn without conversion.
 // False when the file is missing or cannot be decoded.
 using PictureBand = std::function<void(int y, const QImage& band)>;
 bool DecodeSkinImageRows(const QString& path, int top, int bottom, const PictureBand& band);

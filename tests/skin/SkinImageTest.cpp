@@ -145,12 +145,22 @@ TEST(SkinImageTest, RowsOfAPictureAreThoseOfTheWholePictureAndNoOthers) {
       QImage got(whole.size(), QImage::Format_ARGB32);
       got.fill(Qt::transparent);
       int handed = 0;
+      bool opaqueRgb32 = true;
       const bool read = DecodeSkinImageRows(path, r.top, r.bottom, [&](int y, const QImage& band) {
         for (int row = 0; row < band.height(); ++row) {
           for (int x = 0; x < band.width(); ++x) got.setPixel(x, y + row, band.pixel(x, row));
         }
         handed += band.height();
+        // A colour band is drawn onto the window's buffer as it is: its spare byte must say opaque
+        // (QImage::pixel() would hide it).
+        if (!jpeg || path == grey) return;
+        opaqueRgb32 = opaqueRgb32 && band.format() == QImage::Format_RGB32;
+        for (int row = 0; opaqueRgb32 && row < band.height(); ++row) {
+          const auto* stored = reinterpret_cast<const QRgb*>(band.constScanLine(row));
+          for (int x = 0; x < band.width(); ++x) opaqueRgb32 = opaqueRgb32 && qAlpha(stored[x]) == 0xff;
+        }
       });
+      EXPECT_TRUE(opaqueRgb32) << what.toStdString();
       ASSERT_TRUE(read) << what.toStdString();
       for (int y = 0; y < whole.height(); ++y) {
         const bool wanted = y >= r.top && y < r.bottom;
