@@ -1,6 +1,7 @@
 #include "ui/mainwindow/PaintExecutor.h"
 
 #include <QFontMetrics>
+#include <QRegion>
 
 namespace tamblo {
 
@@ -30,14 +31,23 @@ bool PlanUses(const PaintPlan& plan, ImageSource source) {
 void ExecutePaintPlan(QPainter& painter, QSize size, const PaintPlan& plan, const PaintImages& images,
                       const QFont& font, const QRect& area) {
   const QRect canvas(QPoint(0, 0), size);
-  painter.fillRect(canvas, Qt::black);
+  const QRect painted = area.isEmpty() ? canvas : area & canvas;
+  // Black where the page picture leaves the canvas bare, and under what of it shows through:
+  // clearing first what an opaque picture then covers would write most of the canvas twice.
+  QRegion bare(painted);
+  const auto draw = [&painter, &bare](QPoint at, const QImage& picture) {
+    const QRect covered(at, picture.size());
+    if (picture.hasAlphaChannel()) painter.fillRect(covered, Qt::black);
+    painter.drawImage(at, picture);
+    bare -= covered;
+  };
   if (!images.normal.isNull()) {
-    painter.drawImage(QPoint(0, 0), images.normal);
+    draw(QPoint(0, 0), images.normal);
   } else if (images.normalRows) {
-    const QRect rows = area.isEmpty() ? canvas : area & canvas;
-    images.normalRows(rows.top(), rows.top() + rows.height(),
-                      [&painter](int y, const QImage& band) { painter.drawImage(QPoint(0, y), band); });
+    images.normalRows(painted.top(), painted.top() + painted.height(),
+                      [&draw](int y, const QImage& band) { draw(QPoint(0, y), band); });
   }
+  for (const QRect& r : bare) painter.fillRect(r, Qt::black);
   painter.setFont(font);
   const int ascent = QFontMetrics(font, painter.device()).ascent();
   for (const auto& op : plan.ops) {
