@@ -14,8 +14,9 @@
 namespace tamblo {
 namespace {
 
-// Rows decoded at a time when a picture is read by rows: about 75 kB for a page.
-constexpr int BAND_ROWS = 32;
+// Rows decoded at a time when a picture is read by rows: 75 kB for a page 800 pixels wide at four
+// bytes a pixel. Bands of 100 kB left the heap about 0.4 MB larger once the pages had been shown.
+constexpr int BAND_ROWS = 24;
 
 // The signatures of the formats skins use. Naming the format spares Qt asking every image plugin
 // whether it can read the file, which loads all of them (and the SVG module) into the process.
