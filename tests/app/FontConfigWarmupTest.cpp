@@ -1,5 +1,6 @@
 #include "app/FontConfigWarmup.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 
@@ -18,6 +19,7 @@ TEST(FontConfigWarmup, StartsOnlyWithACpuToSpare) {
     EXPECT_EQ(warmup.started(), c.started) << c.cpus << " CPUs";
     warmup.wait();
   }
+  FcFini();  // what the application object does in the program
 }
 
 // taskset and a container's cpuset narrow what the program may use below the machine's count.
