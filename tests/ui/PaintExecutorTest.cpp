@@ -18,8 +18,8 @@ constexpr int PICTURE_HEIGHT = 20;  // shorter than the canvas
 const QRgb STALE = qRgb(255, 0, 0);
 const QRgb PICTURE = qRgb(0, 0, 255);
 
-QImage Filled(QImage::Format format, QColor colour, int height = PICTURE_HEIGHT) {
-  QImage image(WIDTH, height, format);
+QImage Filled(QImage::Format format, QColor colour) {
+  QImage image(WIDTH, PICTURE_HEIGHT, format);
   image.fill(colour);
   return image;
 }
