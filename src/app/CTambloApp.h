@@ -124,6 +124,7 @@ class CTambloApp : public QObject, private StartupSteps {
   std::unique_ptr<SkinLayoutLoader> skinLoader_;
   std::unique_ptr<CTambloDlg> dlg_;
   std::unique_ptr<PopupMenus> popups_;  // the function menu and the warning dialog
+  // The step list's right-click menu, made when first opened.
   std::unique_ptr<CNuvMenu> stepMenu_;
   std::unique_ptr<MacroEditor> macroEditor_;    // the macro editor's state and rules
   std::unique_ptr<AdvancedPage> advancedPage_;  // the widgets that show it
@@ -133,7 +134,7 @@ class CTambloApp : public QObject, private StartupSteps {
   // The start-up apply runs on a thread of its own while the window is shown; not before this.
   std::chrono::steady_clock::time_point applyNotBefore_{};
   std::thread startupApply_;
-  bool startupApplied_ = false;  // window thread
+  bool startupApplied_ = false;      // window thread
   WindowBufferWarmup bufferWarmup_;  // the shown window's buffer, until its first paint
   bool startedAnnounced_ = false;
   bool ending_ = false;  // the close procedure or the removal has run
