@@ -35,9 +35,10 @@ TEST(HeapWarmup, TheAllocationsAfterItLandOnPagesAlreadyInMemory) {
   GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
 #endif
   mallopt(M_ARENA_MAX, 1);  // as the program runs: one heap for all threads
-  malloc_trim(0);  // no free page of the heap is left in memory
+  malloc_trim(0);           // no free page of the heap is left in memory
   {
-    HeapWarmup warmup(WARMED_BYTES);
+    HeapWarmup warmup(WARMED_BYTES, HeapWarmup::DEAR_PAGE_MICROSECONDS);
+    EXPECT_TRUE(warmup.started());
   }
   std::vector<void*> blocks;
   std::size_t pages = 0;
@@ -52,6 +53,18 @@ TEST(HeapWarmup, TheAllocationsAfterItLandOnPagesAlreadyInMemory) {
   for (void* block : blocks) std::free(block);
   ASSERT_GT(pages, 0u);
   EXPECT_EQ(resident, pages);
+}
+
+// Where the first write to a page costs about a microsecond the warm-up would only leave free heap
+// in memory.
+TEST(HeapWarmup, RunsOnlyWhereFreshPagesAreDear) {
+  const struct {
+    double microseconds;
+    bool started;
+  } cases[] = {{0, false}, {1, false}, {HeapWarmup::DEAR_PAGE_MICROSECONDS, true}, {20, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HeapWarmup(BLOCK_BYTES, c.microseconds).started(), c.started) << c.microseconds << " µs a page";
+  }
 }
 
 }  // namespace
