@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "platform/input/XTestSink.h"
 #include "session/XPointerProbe.h"
 
 namespace tamblo {
@@ -42,6 +47,29 @@ TEST(XPointerSpeed, WithoutADisplayTheSpeedCannotBeRead) {
   XPointerSpeed speed(":9999");
   EXPECT_EQ(speed.get(), std::nullopt);
   speed.set(10);  // and setting it changes nothing, quietly
+}
+
+// At start the input backend opens its XTEST connection on a thread of its own while the window
+// thread may already apply a configuration's pointer speed. Without the two kept apart this
+// corrupted the heap within a few hundred changes.
+TEST(XPointerSpeed, ChangesWhileAnotherThreadOpensXConnections) {
+  constexpr int CHANGES = 1500;
+  constexpr int SPEEDS = 20;
+  std::atomic<bool> done{false};
+  std::atomic<int> opened{0};
+  std::thread opener([&] {
+    while (!done) {
+      std::string failure;
+      if (!XTestSink::create(nullptr, failure)) return;
+      ++opened;
+    }
+  });
+  XPointerSpeed speed;
+  for (int i = 0; i < CHANGES; ++i) speed.set(i % SPEEDS + 1);
+  done = true;
+  opener.join();
+  EXPECT_GT(opened.load(), 0);
+  EXPECT_EQ(speed.get(), (CHANGES - 1) % SPEEDS + 1);
 }
 
 }  // namespace

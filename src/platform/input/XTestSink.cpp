@@ -34,11 +34,8 @@ std::unique_ptr<XTestSink> XTestSink::create(const char* displayName, std::strin
     failure = "no X display (DISPLAY is not set)";
     return nullptr;
   }
-  Display* display = nullptr;
-  {
-    const std::lock_guard lock(XConnectMutex());
-    display = XOpenDisplay(name);
-  }
+  const std::lock_guard lock(XConnectMutex());
+  Display* display = XOpenDisplay(name);
   if (display == nullptr) {
     failure = std::string("cannot open the X display \"") + name + "\"";
     return nullptr;
@@ -58,6 +55,7 @@ XTestSink::XTestSink(Display* display, int minKeycode, int maxKeycode)
     : display_(display), minKeycode_(minKeycode), maxKeycode_(maxKeycode) {}
 
 XTestSink::~XTestSink() {
+  const std::lock_guard lock(XConnectMutex());
   XCloseDisplay(display_);
 }
 

@@ -88,11 +88,8 @@ LetterKeys XkbKeymap::letterKeys() {
 std::unique_ptr<XkbKeyLayout> XkbKeyLayout::open(const char* displayName) {
   const char* name = displayName ? displayName : std::getenv("DISPLAY");
   if (name == nullptr || *name == '\0') return nullptr;
-  Display* display = nullptr;
-  {
-    const std::lock_guard lock(XConnectMutex());
-    display = XOpenDisplay(name);
-  }
+  const std::lock_guard lock(XConnectMutex());
+  Display* display = XOpenDisplay(name);
   if (display == nullptr) return nullptr;
   std::unique_ptr<XkbKeymap> keymap = XkbKeymap::create(display);
   if (!keymap) {
@@ -118,6 +115,7 @@ XkbKeyLayout::XkbKeyLayout(Display* display, std::unique_ptr<XkbKeymap> keymap)
     : display_(display), keymap_(std::move(keymap)) {}
 
 XkbKeyLayout::~XkbKeyLayout() {
+  const std::lock_guard lock(XConnectMutex());
   keymap_.reset();
   if (lost_) {
     CloseLostDisplay(display_);

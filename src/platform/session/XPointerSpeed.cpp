@@ -35,6 +35,7 @@ class ErrorTrap {
   XErrorHandler previous_;
 };
 
+// Opened, used and closed while the caller holds XConnectMutex.
 class Connection {
  public:
   explicit Connection(const std::string& name) : display_(Open(name)) {}
@@ -45,7 +46,6 @@ class Connection {
 
  private:
   static Display* Open(const std::string& name) {
-    const std::lock_guard lock(XConnectMutex());
     return XOpenDisplay(name.empty() ? nullptr : name.c_str());
   }
 
@@ -94,6 +94,7 @@ LibinputDevices FindLibinputDevices(Display* display) {
 XPointerSpeed::XPointerSpeed(std::string displayName) : displayName_(std::move(displayName)) {}
 
 std::optional<int> XPointerSpeed::get() {
+  const std::lock_guard lock(XConnectMutex());
   Connection connection(displayName_);
   Display* display = connection.get();
   if (display == nullptr) return std::nullopt;
@@ -106,6 +107,7 @@ std::optional<int> XPointerSpeed::get() {
 }
 
 void XPointerSpeed::set(int speed) {
+  const std::lock_guard lock(XConnectMutex());
   Connection connection(displayName_);
   Display* display = connection.get();
   if (display == nullptr) return;
