@@ -50,8 +50,8 @@ TEST(XPointerSpeed, WithoutADisplayTheSpeedCannotBeRead) {
 }
 
 // At start the input backend opens its XTEST connection on a thread of its own while the window
-// thread may already apply a configuration's pointer speed. Without the two kept apart this
-// corrupted the heap within a few hundred changes.
+// thread may already apply a configuration's pointer speed. Without the two kept apart Xlib
+// corrupted the heap in every run of this test.
 TEST(XPointerSpeed, ChangesWhileAnotherThreadOpensXConnections) {
   constexpr int CHANGES = 1500;
   constexpr int SPEEDS = 20;
