@@ -34,11 +34,18 @@ double P99(std::vector<double> v) {
 }
 
 // Milliseconds until the first report arrives; the rest of the configuration's reports are read too.
+// -1 when none came: the rest is not waited for then.
 double TimeToFirstReport(Simulator& sim, const QElapsedTimer& clock) {
   const std::string first = sim.line();
   const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  if (first.empty()) return -1;
   for (std::size_t i = 1; i < ReportsOfConfig(1).size(); ++i) sim.line();
-  return first.empty() ? -1 : ms;
+  return ms;
+}
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "bench_focus_latency: %s\n", what);
+  return 1;
 }
 
 }  // namespace
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   Installation install(THREE_CONFIGS.c_str());
   QFile rules(install.path("apps.ini"));
-  if (!install.ok || !rules.open(QIODevice::WriteOnly)) return 1;
+  if (!install.ok || !rules.open(QIODevice::WriteOnly)) return Fail("cannot set up the installation");
   rules.write("[Apps]\nalpha=2\nbeta=3\n");
   rules.close();
   FocusDesk desk;
@@ -70,20 +77,18 @@ int main(int argc, char** argv) {
     clock.start();
     desk.activate(apps[i % 2]);
     focus.push_back(TimeToFirstReport(*sim, clock));
+    if (focus.back() < 0) return Fail("a focus change sent nothing");
 
     // Back to configuration 1 over the socket, so the next focus change switches again.
     QLocalSocket request;
     request.connectToServer(install.path("runtime") + "/CTambloApp");
-    if (!request.waitForConnected(5000)) return 1;
+    if (!request.waitForConnected(5000)) return Fail("the program's socket took no connection");
     clock.restart();
     request.write("tamblo/1 config 1\n");
     request.flush();
     socket.push_back(TimeToFirstReport(*sim, clock));
+    if (socket.back() < 0) return Fail("a request over the socket sent nothing");
     request.waitForReadyRead(5000);
-  }
-  if (std::count(focus.begin(), focus.end(), -1.0) + std::count(socket.begin(), socket.end(), -1.0) > 0) {
-    std::fprintf(stderr, "bench_focus_latency: a switch sent nothing\n");
-    return 1;
   }
   std::printf("%d switches each, interleaved; milliseconds to the first report\n", SWITCHES);
   std::printf("%-28s median %6.2f  p99 %6.2f\n", "focus change (X11)", Median(focus), P99(focus));
