@@ -19,36 +19,29 @@ constexpr int XI_MINOR = 0;
 
 // Xlib's default error handler ends the process. A device unplugged between listing and
 // changing it must not, so errors are ignored while this is alive. The handler is
-// process-wide: the lock keeps two of these from restoring each other's.
+// process-wide: made only while the caller holds XConnectMutex, two of these never restore
+// each other's.
 class ErrorTrap {
  public:
-  ErrorTrap() : lock_(Mutex()) { previous_ = XSetErrorHandler(&Ignore); }
+  ErrorTrap() : previous_(XSetErrorHandler(&Ignore)) {}
   ~ErrorTrap() { XSetErrorHandler(previous_); }
 
  private:
   static int Ignore(Display*, XErrorEvent*) { return 0; }
-  static std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
-  }
-  std::lock_guard<std::mutex> lock_;
   XErrorHandler previous_;
 };
 
 // Opened, used and closed while the caller holds XConnectMutex.
 class Connection {
  public:
-  explicit Connection(const std::string& name) : display_(Open(name)) {}
+  explicit Connection(const std::string& name)
+      : display_(XOpenDisplay(name.empty() ? nullptr : name.c_str())) {}
   ~Connection() {
     if (display_) XCloseDisplay(display_);
   }
   Display* get() const { return display_; }
 
  private:
-  static Display* Open(const std::string& name) {
-    return XOpenDisplay(name.empty() ? nullptr : name.c_str());
-  }
-
   Display* display_;
 };
 
