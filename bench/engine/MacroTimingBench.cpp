@@ -3,14 +3,21 @@
 // event lands from where 999 × 5 ms puts it. Three arms, interleaved round by round: relative
 // sleeps after each event (the original way), the executor's absolute deadlines, and the same
 // with the realtime request the program makes for its executor thread.
+//
+// A stall longer than a step (the executor then starts the schedule again from the late step, so
+// steps do not bunch) moves every later step: it shows whole in the drift. Each arm also reports how
+// many stalls it met and its drift outside them, and the run reports the time the hypervisor took
+// from this machine (steal), so that a drift can be told from the host's doing.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,8 +91,24 @@ constexpr std::array<const char*, ARM_COUNT> ARM_NAMES = {"relative", "absolute"
 struct Timing {
   std::vector<double> stepErrorsUs;
   std::vector<double> driftsMs;
+  std::vector<double> driftsOutsideStallsMs;
+  int stalls = 0;  // intervals longer than two steps' delays
   bool realtimeGranted = false;
 };
+
+// The time all CPUs spent stolen by the hypervisor since boot (/proc/stat); 0 where unknown.
+double HostStealMs() {
+  std::ifstream stat("/proc/stat");
+  std::string cpu;
+  // cpu user nice system idle iowait irq softirq steal
+  constexpr int FIELDS_BEFORE_STEAL = 7;
+  unsigned long long value = 0;
+  stat >> cpu;
+  for (int i = 0; i < FIELDS_BEFORE_STEAL && stat; ++i) stat >> value;
+  unsigned long long steal = 0;
+  if (cpu != "cpu" || !(stat >> steal)) return 0;
+  return static_cast<double>(steal) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 void FillMacro(MacroStore& macros) {
   auto table = macros.lock();
@@ -122,18 +145,33 @@ void PlayOnce(Arm arm, MacroStore& macros, Timing& timing) {
   });
   player.join();
   const auto& t = synth.stamps;
+  constexpr double DELAY_US = DELAY_MS * 1000.0;
+  double stallsMs = 0;
   for (size_t k = 1; k < t.size(); ++k) {
     double interval = std::chrono::duration<double, std::micro>(t[k] - t[k - 1]).count();
-    timing.stepErrorsUs.push_back(std::abs(interval - DELAY_MS * 1000.0));
+    timing.stepErrorsUs.push_back(std::abs(interval - DELAY_US));
+    if (interval > 2 * DELAY_US) {
+      ++timing.stalls;
+      stallsMs += (interval - DELAY_US) / 1000.0;
+    }
   }
-  timing.driftsMs.push_back(std::chrono::duration<double, std::milli>(t.back() - t.front()).count() -
-                            static_cast<double>((t.size() - 1) * DELAY_MS));
+  const double drift = std::chrono::duration<double, std::milli>(t.back() - t.front()).count() -
+                       static_cast<double>((t.size() - 1) * DELAY_MS);
+  timing.driftsMs.push_back(drift);
+  timing.driftsOutsideStallsMs.push_back(drift - stallsMs);
+}
+
+double WorstMagnitude(const std::vector<double>& values) {
+  double worst = 0;
+  for (double v : values) worst = std::max(worst, std::abs(v));
+  return worst;
 }
 
 void MacroTimingUnderLoad(benchmark::State& state) {
   MacroStore macros;
   FillMacro(macros);
   std::array<Timing, ARM_COUNT> timings;
+  const double stealBefore = HostStealMs();
   for (auto _ : state) {
     BusyThreads load;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -145,10 +183,11 @@ void MacroTimingUnderLoad(benchmark::State& state) {
     const Timing& t = timings[arm];
     state.counters[name + "_med_us"] = Percentile(t.stepErrorsUs, 0.5);
     state.counters[name + "_p99_us"] = Percentile(t.stepErrorsUs, 0.99);
-    double worstDrift = 0;
-    for (double d : t.driftsMs) worstDrift = std::max(worstDrift, std::abs(d));
-    state.counters[name + "_drift_ms"] = worstDrift;
+    state.counters[name + "_drift_ms"] = WorstMagnitude(t.driftsMs);
+    state.counters[name + "_stalls"] = t.stalls;
+    state.counters[name + "_drift_outside_stalls_ms"] = WorstMagnitude(t.driftsOutsideStallsMs);
   }
+  state.counters["host_steal_ms"] = HostStealMs() - stealBefore;
   state.SetLabel(timings[REALTIME].realtimeGranted ? "2 busy threads; realtime granted"
                                                    : "2 busy threads; realtime REFUSED");
 }
