@@ -18,6 +18,7 @@
 #include "ui/mainwindow/CTambloDlg.h"
 #include "ui/mainwindow/ChildControlStyle.h"
 #include "ui/mainwindow/Fonts.h"
+#include "ui/mainwindow/PaintPictures.h"
 #include "ui/mainwindow/RegionIds.h"
 #include "ui/mainwindow/SkinImageCache.h"
 
@@ -384,6 +385,34 @@ TEST(SkinImageCacheTest, PrefetchedPartsServeTheNextPaintUnlessTheFileChanged) {
   cache.keepOnly({});  // a prefetch of a page left is let go
   cache.getParts(path, {b});
   EXPECT_EQ(partsDecoded, 7);
+}
+
+// The prefetch after the start-up apply saw the prompt's mark in one phase, and the blink's first
+// step showed the other: the first paint decoded it on the window thread.
+TEST(SkinImageCacheTest, ThePrefetchForAnArmedPromptServesBothBlinkPhases) {
+  test::TestSkin files;
+  std::atomic<int> decodedByThePaint{0};
+  const std::thread::id paintThread = std::this_thread::get_id();
+  SkinImageCache cache([](const QString& p) { return QImage(p); },
+                       [&](const QString& p, const std::vector<QRect>& rects) {
+                         if (std::this_thread::get_id() == paintThread) ++decodedByThePaint;
+                         return StackParts(QImage(p), rects);
+                       });
+  PaintInputs in;
+  in.tables = files.layout.tables();
+  in.driverRunning = false;
+  in.promptButton = 2;
+  in.promptBlinkOn = true;
+  PrefetchPartsForPaint(in, files.path(), cache);
+  for (bool phase : {false, true}) {
+    in.promptBlinkOn = phase;
+    PaintPlan plan = PlanPaint(in, [](std::string_view text) {
+      return TextSize{static_cast<int>(text.size()), 12};
+    });
+    const PaintImages pictures = PicturesForPaint(plan, PAGE_MAIN, files.path(), cache);
+    EXPECT_FALSE((phase ? pictures.over : pictures.down).isNull()) << "the mark's picture";
+  }
+  EXPECT_EQ(decodedByThePaint, 0);
 }
 
 TEST(SkinImageCacheTest, DecodesAgainOnlyWhenTheFileChanged) {

@@ -191,10 +191,7 @@ void CTambloDlg::prepareFirstPaint() {
 }
 
 void CTambloDlg::prefetchPartsForNextPaint() {
-  // Which parts of the pictures a paint copies does not hang on the widths of its texts: a plan
-  // with texts left unmeasured names them without loading the font.
-  PrefetchPartsForPaint(PlanPaint(paintInputs(), [](std::string_view) { return TextSize{}; }), skin_.skinDir,
-                        images_);
+  PrefetchPartsForPaint(paintInputs(), skin_.skinDir, images_);
 }
 
 QRegion CTambloDlg::PromptBlinkRegion() const {

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/PaintPictures.h"
 
+#include <span>
 #include <vector>
 
 #include "skin/SkinImage.h"
@@ -13,19 +14,21 @@ QRect RectOf(const CopyRect& r) {
   return {r.x, r.y, r.width, r.height};
 }
 
-// The rectangles of source's picture that plan copies.
-std::vector<QRect> CopiedRects(const PaintPlan& plan, ImageSource source) {
+// The rectangles of source's picture that plans copy.
+std::vector<QRect> CopiedRects(std::span<const PaintPlan> plans, ImageSource source) {
   std::vector<QRect> rects;
-  for (const PaintOp& op : plan.ops) {
-    const auto* copy = std::get_if<CopyOp>(&op);
-    if (copy && copy->source == source) rects.push_back(RectOf(copy->from));
+  for (const PaintPlan& plan : plans) {
+    for (const PaintOp& op : plan.ops) {
+      const auto* copy = std::get_if<CopyOp>(&op);
+      if (copy && copy->source == source) rects.push_back(RectOf(copy->from));
+    }
   }
   return rects;
 }
 
 // Loads the parts of source's picture that plan copies and points those copies at them.
 QImage LoadParts(PaintPlan& plan, ImageSource source, const QString& path, SkinImageCache& cache) {
-  const std::vector<QRect> rects = CopiedRects(plan, source);
+  const std::vector<QRect> rects = CopiedRects({&plan, 1}, source);
   if (rects.empty()) return {};
   const SkinImageCache::Parts parts = cache.getParts(path, rects);
   for (PaintOp& op : plan.ops) {
@@ -62,13 +65,21 @@ PaintImages PicturesForPaint(PaintPlan& plan, int page, const std::string& skinD
   return pictures;
 }
 
-void PrefetchPartsForPaint(const PaintPlan& plan, const std::string& skinDir, SkinImageCache& cache) {
-  const std::pair<ImageSource, std::string_view> sources[] = {{ImageSource::Over, plan.images.over},
-                                                              {ImageSource::Down, plan.images.down},
+void PrefetchPartsForPaint(PaintInputs in, const std::string& skinDir, SkinImageCache& cache) {
+  // Which parts of the pictures a paint copies does not hang on the widths of its texts: plans with
+  // texts left unmeasured name them without loading the font.
+  const TextMeasurer unmeasured = [](std::string_view) { return TextSize{}; };
+  std::vector<PaintPlan> plans{PlanPaint(in, unmeasured)};
+  if (!in.driverRunning && in.promptButton > 0) {
+    in.promptBlinkOn = !in.promptBlinkOn;
+    plans.push_back(PlanPaint(in, unmeasured));
+  }
+  const std::pair<ImageSource, std::string_view> sources[] = {{ImageSource::Over, plans.front().images.over},
+                                                              {ImageSource::Down, plans.front().images.down},
                                                               {ImageSource::PreviewBlue, PREVIEW_BLUE_IMAGE},
                                                               {ImageSource::PreviewGray, PREVIEW_GRAY_IMAGE}};
   for (const auto& [source, name] : sources) {
-    const std::vector<QRect> rects = CopiedRects(plan, source);
+    const std::vector<QRect> rects = CopiedRects(plans, source);
     if (!rects.empty()) cache.prefetchParts(QString::fromStdString(skinDir + std::string(name)), rects);
   }
 }

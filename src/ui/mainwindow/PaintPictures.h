@@ -14,8 +14,9 @@
 namespace tamblo {
 
 PaintImages PicturesForPaint(PaintPlan& plan, int page, const std::string& skinDir, SkinImageCache& cache);
-// Starts decoding the parts of the hover, pressed and preview pictures that plan copies, for a
-// paint to come (SkinImageCache::prefetchParts).
-void PrefetchPartsForPaint(const PaintPlan& plan, const std::string& skinDir, SkinImageCache& cache);
+// Starts decoding the parts of the hover, pressed and preview pictures that the next paint of in
+// copies, for that paint (SkinImageCache::prefetchParts). With the run prompt armed, the parts of
+// both its blink phases: the blink's first step may come before the paint.
+void PrefetchPartsForPaint(PaintInputs in, const std::string& skinDir, SkinImageCache& cache);
 
 }  // namespace tamblo
