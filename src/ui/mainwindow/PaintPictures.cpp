@@ -70,7 +70,7 @@ void PrefetchPartsForPaint(PaintInputs in, const std::string& skinDir, SkinImage
   // texts left unmeasured name them without loading the font.
   const TextMeasurer unmeasured = [](std::string_view) { return TextSize{}; };
   std::vector<PaintPlan> plans{PlanPaint(in, unmeasured)};
-  if (!in.driverRunning && in.promptButton > 0) {
+  if (RunMarkShown(in)) {
     in.promptBlinkOn = !in.promptBlinkOn;
     plans.push_back(PlanPaint(in, unmeasured));
   }

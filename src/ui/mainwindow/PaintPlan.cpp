@@ -45,7 +45,7 @@ class Planner {
           if (s.dpiSetEnable[i] == 1) Pressed(main(), REGION_FIRST_DPI_ENABLE + i);
         }
         Pressed(main(), s.wheelStatus != 0 ? REGION_WHEEL_1 : REGION_WHEEL_0);
-        if (!in_.driverRunning && in_.promptButton >= 1 && in_.promptButton <= BUTTON_COUNT) {
+        if (RunMarkShown(in_)) {
           const LayoutRegion& mark = RegionAt(main(), REGION_RUN_MARK_BASE + in_.promptButton);
           Copy(in_.promptBlinkOn ? ImageSource::Over : ImageSource::Down, RectOf(mark), mark.x, mark.y);
         }
@@ -195,6 +195,10 @@ PageImages ImagesForPage(int page) {
     default:
       return {"/main_normal.jpg", "/main_over.jpg", "/main_down.jpg"};
   }
+}
+
+bool RunMarkShown(const PaintInputs& in) {
+  return !in.driverRunning && in.promptButton >= 1 && in.promptButton <= BUTTON_COUNT;
 }
 
 std::string RunPromptText(bool driverRunning, int promptButton, bool promptBlinkOn) {

@@ -90,6 +90,9 @@ PageImages ImagesForPage(int page);
 // empty when not even that fits.
 std::string ElideToWidth(std::string text, int width, const TextMeasurer& measure);
 PaintPlan PlanPaint(const PaintInputs& in, const TextMeasurer& measure);
+// Whether the main page shows the armed run prompt's mark, which blinks between the hover and the
+// pressed picture.
+bool RunMarkShown(const PaintInputs& in);
 
 // The label of the run-prompt region.
 std::string RunPromptText(bool driverRunning, int promptButton, bool promptBlinkOn);
